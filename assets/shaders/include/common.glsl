@@ -1,0 +1,37 @@
+// What every shader of the world is given.
+
+uniform mat4 _ViewProjection;
+uniform mat4 _View;
+uniform vec3 _CameraPosition;
+uniform vec2 _TargetSize;
+uniform float _Time;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aUv0;
+layout(location = 4) in vec4 aUv1;
+layout(location = 5) in vec4 aUv2;
+// For each instance: the rows of its matrix, its tint, and four numbers of its own.
+layout(location = 6) in vec4 iRow0;
+layout(location = 7) in vec4 iRow1;
+layout(location = 8) in vec4 iRow2;
+layout(location = 9) in vec4 iTint;
+layout(location = 10) in vec4 iCustom;
+
+vec3 ToWorld(vec3 point) {
+    return vec4(point, 1.0) * mat3x4(iRow0, iRow1, iRow2);
+}
+
+vec3 NormalToWorld(vec3 normal) {
+    vec3 x = iRow0.xyz, y = iRow1.xyz, z = iRow2.xyz;
+    return normalize(normal * mat3(cross(y, z), cross(z, x), cross(x, y)));
+}
+
+#define VARYING out
+#else
+out vec4 fragColor;
+
+#define VARYING in
+#endif

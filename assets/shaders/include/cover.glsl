@@ -1,0 +1,13 @@
+// The vertex stage of a shader that covers its whole target, as a blit or the skybox does.
+
+#ifdef VERTEX
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+in vec2 vUv;
+out vec4 fragColor;
+#endif

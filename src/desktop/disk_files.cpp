@@ -1,0 +1,100 @@
+#include "desktop/disk_files.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/base/failure.h"
+
+namespace desktop {
+
+namespace {
+
+[[noreturn]] void FailOn(const Path& path, std::string_view action, int error = errno) {
+    Fail("cannot {} {}: {}", action, path.string(), std::strerror(error));
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) FailOn(path, "open");
+    }
+    OpenFile(OpenFile&&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string ReadAll(std::size_t limit) const {
+        std::string bytes;
+        char buffer[64 << 10];
+        while (const ssize_t count = read(descriptor, buffer, sizeof buffer)) {
+            if (count < 0 && errno != EINTR) FailOn(path, "read");
+            if (count > 0) bytes.append(buffer, count);
+            if (bytes.size() > limit) FailOn(path, "read", EFBIG);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes, bool sync) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) FailOn(path, "write");
+            if (count > 0) bytes.remove_prefix(count);
+        }
+        if (sync && fdatasync(descriptor) != 0) FailOn(path, "write");
+    }
+
+private:
+    const Path& path;
+    int descriptor;
+};
+
+}  // namespace
+
+bool DiskFiles::Exists(const Path& path) const {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::uint64_t DiskFiles::SizeOf(const Path& file) const {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file, error);
+    if (error) FailOn(file, "measure", error.value());
+    return size;
+}
+
+std::string DiskFiles::Read(const Path& file, std::size_t limit) const {
+    return OpenFile(file, O_RDONLY).ReadAll(limit);
+}
+
+std::vector<Path> DiskFiles::List(const Path& folder) const {
+    std::vector<Path> files;
+    if (!Exists(folder)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void DiskFiles::CreateFolders(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) FailOn(folder, "create", error.value());
+}
+
+void DiskFiles::Write(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, durable);
+}
+
+void DiskFiles::Append(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes, false);
+}
+
+void DiskFiles::Rename(const Path& from, const Path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) FailOn(to, "replace");
+}
+
+void DiskFiles::Remove(const Path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) FailOn(file, "remove");
+}
+
+}  // namespace desktop

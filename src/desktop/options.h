@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "desktop/fwd.h"
+#include "engine/host/host.h"
+#include "engine/math/math.h"
+
+namespace desktop {
+
+/// What the command line says.
+struct Options {
+    Path dataFolder;
+    Config config;
+    std::optional<Int2> size;
+
+    // For scripted play only.
+    std::string script;
+    std::uint64_t seed = 1;
+    std::optional<DateTime> now;
+    bool offline = false;
+};
+
+enum class OptionSet { Game, ScriptedPlay };
+
+/// Nothing if it has answered --help or --version. Throws for a wrong option or config file.
+/// Without --data-dir the data folder is the user's folder for `dataName`; it is not created here.
+std::optional<Options> ParseOptions(int argc, char** argv, const std::string& dataName, OptionSet set);
+
+}  // namespace desktop

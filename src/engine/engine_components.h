@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

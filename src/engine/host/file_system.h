@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+/// The device's files. Every operation that fails throws an error that names the file.
+class IFileSystem {
+public:
+    static constexpr std::size_t DefaultReadLimit = 256 << 20;
+
+    virtual ~IFileSystem() = default;
+    virtual bool Exists(const Path& path) const = 0;
+    virtual std::uint64_t SizeOf(const Path& file) const = 0;
+    /// Fails for a file of more than `limit` bytes.
+    virtual std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const = 0;
+    /// Every file below a folder, relative to it and sorted; none if there is no such folder.
+    virtual std::vector<Path> List(const Path& folder) const = 0;
+
+    virtual void CreateFolders(const Path& folder) = 0;
+    /// Creates or truncates, and returns once the bytes are on the disk.
+    virtual void Write(const Path& file, std::string_view bytes) = 0;
+    virtual void Append(const Path& file, std::string_view bytes) = 0;
+    /// Replaces `to` in one step.
+    virtual void Rename(const Path& from, const Path& to) = 0;
+    /// A missing file is no failure.
+    virtual void Remove(const Path& file) = 0;
+
+    /// Leaves the old content or the new, never a mixture, whenever the process is killed or the disk fills up.
+    void WriteAtomically(const Path& file, std::string_view bytes) {
+        const Path temporary = Path(file) += ".tmp";
+        Write(temporary, bytes);
+        Rename(temporary, file);
+    }
+};
+
+}  // namespace engine

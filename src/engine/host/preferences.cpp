@@ -1,0 +1,40 @@
+#include "engine/host/preferences.h"
+
+#include "engine/assets/archive.h"
+
+namespace engine {
+
+Preferences::Preferences(const Host& host, Log& log)
+    : files(host.files), log(log), file(host.dataFolder / "preferences.json") {
+    constexpr std::size_t LargestFile = 1 << 20;
+    try {
+        if (files.Exists(file)) ReadJson(files.Read(file, LargestFile), values);
+    } catch (const std::exception& error) {
+        values.clear();
+        log.Warning("The preferences cannot be read and start afresh: {}", error.what());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = values.Find(key);
+    return value ? *value : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    if (HasKey(key) && GetInt(key) == value) return;
+    values[key] = value;
+    Write();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (values.Erase(key)) Write();
+}
+
+void Preferences::Write() {
+    log.Guarded([&] {
+        files.CreateFolders(file.parent_path());
+        files.WriteAtomically(file, WriteJson(values));
+    });
+}
+
+}  // namespace engine

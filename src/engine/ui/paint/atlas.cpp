@@ -1,0 +1,112 @@
+#include "engine/ui/paint/atlas.h"
+
+#include "engine/assets/assets.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int FirstPageSize = 1024;
+constexpr int LargestPageSize = 8192;
+constexpr std::size_t MostLoners = 24;
+/// Clear pixels between pictures, so that filtering does not pick up a neighbour.
+constexpr int Gap = 2;
+
+int RoundUp(float value, int step) {
+    return static_cast<int>(std::ceil(value / static_cast<float>(step))) * step;
+}
+
+template <class Map, class Make>
+const AtlasRegion& Cached(Map& map, typename Map::key_type key, Make make) {
+    const auto known = map.find(key);
+    return known != map.end() ? known->second : map.emplace(std::move(key), make()).first->second;
+}
+
+}  // namespace
+
+Atlas::Atlas(Assets& assets) : assets(assets) {
+    Reset(false);
+}
+
+void Atlas::Reset(bool grow) {
+    const int size = page ? page->Size().x * (grow ? 2 : 1) : FirstPageSize;
+    if (size > LargestPageSize) Fail("The interface shows more than fits in a texture");
+    page = std::make_unique<Texture>(Bitmap(Int2(size)));
+    loners.clear();
+    shelves.clear();
+    sprites.clear();
+    glyphs.clear();
+    discs.clear();
+    overflowing = false;
+}
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+    const Int2 room = page->Size();
+    const Int2 size = bitmap.size;
+    if (std::max(size.x, size.y) > room.x / 3) {
+        overflowing |= loners.size() == MostLoners;
+        return {loners.emplace_back(std::make_unique<Texture>(bitmap)).get(), {{0, 0}, {1, 1}}, size};
+    }
+
+    const int height = RoundUp(static_cast<float>(size.y + Gap), size.y > 64 ? 32 : 8);
+    auto shelf = std::find_if(shelves.begin(), shelves.end(),
+                              [&](Int3 each) { return each.z == height && each.x + size.x + Gap <= room.x; });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? Gap : shelves.back().y + shelves.back().z;
+        if (top + height > room.y) {
+            overflowing = true;
+            return {page.get(), {}, size};
+        }
+        shelf = shelves.emplace(shelves.end(), Gap, top, height);
+    }
+
+    const Int2 corner(std::exchange(shelf->x, shelf->x + size.x + Gap), shelf->y);
+    for (int y = 0; y < size.y && size.x > 0; ++y) {
+        std::copy_n(&bitmap.At(0, y), size.x, &page->bitmap.At(corner.x, corner.y + y));
+    }
+    page->MarkChanged(corner.y, corner.y + size.y);
+    return {page.get(), {Vec2(corner) / Vec2(room), Vec2(corner + size) / Vec2(room)}, size};
+}
+
+Vec2 Atlas::SpriteSize(const std::string& key) const {
+    return assets.Get<Texture>(key)->Size();
+}
+
+const AtlasRegion& Atlas::Sprite(const std::string& key, float width) {
+    // A little more than is shown survives being moved by fractions of a pixel; steps keep the versions few.
+    const Vec2 baked = SpriteSize(key);
+    const int step = width > 128 ? 64 : 16;
+    const int wanted = std::clamp(RoundUp(std::min(width * 1.25f, baked.x), step), 1, static_cast<int>(baked.x));
+    return Cached(sprites, {key, wanted}, [&] {
+        const Int2 size(wanted, std::max(1.f, std::round(baked.y * wanted / baked.x)));
+        return Add(assets.Get<Texture>(key)->bitmap.Shrunk(size));
+    });
+}
+
+const AtlasRegion& Atlas::Glyph(Font& font, char32_t character, int size, float outline) {
+    const int halfPixels = static_cast<int>(std::ceil(outline * 2));
+    return Cached(glyphs, {character, size, halfPixels}, [&] {
+        const Font::Glyph glyph = font.Render(character, static_cast<float>(size), halfPixels / 2.f);
+        AtlasRegion region = Add(glyph.bitmap);
+        region.offset = glyph.offset;
+        return region;
+    });
+}
+
+const AtlasRegion& Atlas::Disc(int radius, int thickness, int blur) {
+    return Cached(discs, {radius, thickness, blur}, [&] {
+        Bitmap bitmap(Int2(2 * radius + 2));
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            for (int x = 0; x < bitmap.size.x; ++x) {
+                const float depth = radius - glm::length(Vec2(x, y) - (radius + 0.5f));
+                float cover = blur > 0 ? glm::smoothstep(0.f, 1.f, depth / blur) : Clamp01(depth + 0.5f);
+                if (thickness > 0) cover *= Clamp01(thickness - depth + 0.5f);
+                bitmap.At(x, y).fill(static_cast<std::uint8_t>(cover * 255 + 0.5f));
+            }
+        }
+        return Add(bitmap);
+    });
+}
+
+}  // namespace engine

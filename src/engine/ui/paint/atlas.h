@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Font;
+
+/// A picture within a texture.
+struct AtlasRegion {
+    const Texture* texture = nullptr;
+    Rect uv;
+    /// In pixels.
+    Vec2 size;
+    /// For a glyph: from the pen to the bottom left corner, in pixels.
+    Vec2 offset;
+};
+
+/// One texture for all that the interface shows, so that it is one draw call. Sprites, glyphs and round corners are
+/// each drawn into it on first use, at the size they have on the screen, which keeps them sharp in any window.
+class Atlas {
+public:
+    explicit Atlas(Assets& assets);
+
+    /// The size that the sprite was baked at.
+    Vec2 SpriteSize(const std::string& key) const;
+    /// The sprite at about this width, and never larger than it was baked.
+    const AtlasRegion& Sprite(const std::string& key, float width);
+    /// Sizes in pixels.
+    const AtlasRegion& Glyph(Font& font, char32_t character, int size, float outline);
+    /// A white disc with a margin of one pixel. With `thickness` above 0 it is a ring, with `blur` its edge is soft.
+    const AtlasRegion& Disc(int radius, int thickness, int blur);
+
+    /// True once something did not fit; what was painted since is wrong.
+    bool IsOverflowing() const { return overflowing; }
+    /// Forgets everything, and takes a larger texture if `grow`.
+    void Reset(bool grow);
+
+private:
+    AtlasRegion Add(const Bitmap& bitmap);
+
+    Assets& assets;
+    std::unique_ptr<Texture> page;
+    /// Pictures so large that they would crowd the page.
+    std::vector<std::unique_ptr<Texture>> loners;
+    /// Rows of pictures of about one height: x is how far it is filled, y where it starts, z its height.
+    std::vector<Int3> shelves;
+    bool overflowing = false;
+
+    std::map<std::pair<std::string, int>, AtlasRegion> sprites;
+    std::map<std::tuple<char32_t, int, int>, AtlasRegion> glyphs;
+    std::map<std::tuple<int, int, int>, AtlasRegion> discs;
+};
+
+}  // namespace engine

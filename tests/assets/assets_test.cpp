@@ -1,0 +1,53 @@
+#include "engine/animation/animation_set.h"
+#include "engine/render/material.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "support/fixtures.h"
+
+namespace tests {
+
+namespace {
+
+std::set<std::string> ParametersOf(const std::string& text) {
+    std::set<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        names.insert(text.substr(open, text.find('}', open) - open));
+    }
+    return names;
+}
+
+using ShippedAssets = EngineTest;
+
+TEST_F(ShippedAssets, EveryTemplateFindsItsNodesSpritesAndTerms) {
+    int count = 0;
+    for (const char* folder : {"scenes", "ui", "objects"}) {
+        for (const std::string& key : Game().assets.List(folder, ".json")) {
+            EXPECT_NO_THROW(Game().templates.Build(key, Root())) << key;
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(ShippedAssets, EveryMaterialAndAnimationLoads) {
+    Assets& assets = Game().assets;
+    for (const std::string& key : assets.List("materials", ".json")) EXPECT_NO_THROW(assets.Get<Material>(key));
+    for (const std::string& key : assets.List("animations", ".json")) EXPECT_NO_THROW(assets.Get<AnimationSet>(key));
+}
+
+TEST_F(ShippedAssets, TranslationsShareTheirParametersAndTheFontHasTheirLetters) {
+    const auto font = Game().assets.Get<Font>("fonts/main");
+    for (const auto& [term, texts] : Game().localization.Terms()) {
+        for (const auto& [language, text] : texts) {
+            EXPECT_FALSE(text.empty()) << term << " in " << language;
+            EXPECT_EQ(ParametersOf(text), ParametersOf(texts.At("English"))) << term << " in " << language;
+            for (const auto& character : RichText(text, *font, {}).characters) {
+                EXPECT_TRUE(character.code == '\n' || font->Has(character.code)) << term << " in " << language;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace tests

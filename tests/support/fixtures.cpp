@@ -1,0 +1,41 @@
+#include "support/fixtures.h"
+
+#include "app/game.h"
+
+namespace tests {
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "formicary-XXXXXX";
+    if (!mkdtemp(name.data())) Fail("cannot create {}", name);
+    path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+DrivenTest::DrivenTest(desktop::Composer compose) : driver({.dataFolder = data.path}, std::move(compose)) {}
+
+void DrivenTest::TearDown() {
+    driver.Quit();
+    EXPECT_THAT(driver.host.log.errors, testing::IsEmpty());
+}
+
+EngineTest::EngineTest()
+    : DrivenTest([](Engine& game) {
+          app::RegisterComponents(game.components);
+          game.scenes.OpenProject({});
+      }) {
+    driver.Start();
+}
+
+Node& EngineTest::Build(std::string_view json, Node* parent) {
+    const std::string key = fmt::format("test{}", ++built);
+    Game().assets.Provide(key + ".json", std::string(json));
+    return (parent ? *parent : Root()).Instantiate(key);
+}
+
+GameTest::GameTest() : DrivenTest(app::ComposeGame) {}
+
+}  // namespace tests

@@ -1,0 +1,16 @@
+#include "app/game.h"
+#include "drive/script.h"
+
+int main(int argc, char** argv) {
+    return desktop::RunMain("formicary-drive", [&] {
+        const auto options = desktop::ParseOptions(argc, argv, app::ProgramName, desktop::OptionSet::ScriptedPlay);
+        if (!options) return 0;
+        const std::string script = desktop::DiskFiles().Read(options->script == "-" ? "/dev/stdin" : options->script);
+
+        drive::Driver driver(*options, app::ComposeGame);
+        driver.host.log.console.emplace();
+        driver.Start();
+        drive::RunScript(driver, script);
+        return 0;
+    });
+}
