@@ -26,6 +26,8 @@ endif()
 # The precompiled header holds system headers only, so editing our own never rebuilds it.
 set(FORMICARY_PCH "${PROJECT_SOURCE_DIR}/cmake/precompiled.h")
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# CMake would also name the header by its full path, which keeps checkouts from sharing a compiler cache.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
 target_precompile_headers(precompiled PRIVATE "${FORMICARY_PCH}")

@@ -1,38 +1,27 @@
 #include "app/game.h"
 
+#include "app/flow/ui_scene_controller.h"
+#include "app/installers/installers.h"
+#include "core/installers.h"
 #include "engine/engine.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/text.h"
 
 namespace app {
 
-using namespace engine;
-
-namespace {
-
-class SampleView : public Component {
-    void OnLoad() override {
-        subscriptions += Find<Button>("foodButton")->OnClick.Subscribe([this] {
-            Find<Text>("food/amount")->SetText(std::to_string(++food));
-        });
-        subscriptions += Find<Button>("settingsButton")->OnClick.Subscribe([this] { Find("popup")->SetActive(true); });
-        subscriptions += Find<Button>("closeButton")->OnClick.Subscribe([this] { Find("popup")->SetActive(false); });
-    }
-
-    int food = 0;
-};
-
-}  // namespace
-
 void RegisterComponents(ComponentRegistry& registry) {
-    registry.Add<SampleView>();
+    core::RegisterComponents(registry);
+    registry.Add<UiSceneController>();
 }
 
 void ComposeGame(Engine& game) {
-    RegisterComponents(game.components);
-    game.scenes.Define({.name = "Sample", .content = "scenes/sample"});
-    game.scenes.OpenProject({});
-    game.scenes.Load("Sample", LoadMode::Single);
+    app::RegisterComponents(game.components);
+    Scenes& scenes = game.scenes;
+    scenes.Define({"Splash", "scenes/splash", {}, SplashSceneInstaller::InstallBindings});
+    scenes.Define({"Loading", "scenes/loading", {}, LoadingSceneInstaller::InstallBindings});
+    scenes.Define({"Game", "scenes/game", {}, GameSceneInstaller::InstallBindings});
+    scenes.Define({"Battle", "scenes/battle", {"Game"}, InstallBattleScene});
+    scenes.Define({"Ui", "scenes/ui", {"Game", "Battle"}, UiSceneInstaller::InstallBindings});
+    scenes.OpenProject(InstallProject);
+    scenes.Load("Splash", LoadMode::Single);
 }
 
 }  // namespace app

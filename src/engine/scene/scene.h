@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ public:
     /// Whether its installers have run, so that new components can be injected.
     bool IsComposed() const { return composed; }
 
+    /// Binds a T that is filled from the settings file "<key>.json" and then injected.
+    template <class T>
+    Binder<T> BindSettings(std::string key) {
+        return container->BindFactory<T>([this, key] { return container->Resolve<Assets>().Load<T>(key); });
+    }
     /// Binds the first component of this type among the scene's objects, active or not.
     template <class T>
     Binder<T> BindComponent() {

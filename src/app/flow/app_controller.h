@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/fwd.h"
+#include "engine/base/event.h"
+#include "engine/di/roles.h"
+
+namespace app {
+
+/// Writes the saves when the game loses focus and when it ends.
+class AppController : public IInitializable, public IDisposable {
+public:
+    AppController(AppEventsBroadcaster& eventsBroadcaster, DataContainer& dataContainer)
+        : eventsBroadcaster(eventsBroadcaster), dataContainer(dataContainer) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnApplicationFocus(bool hasFocus);
+
+    AppEventsBroadcaster& eventsBroadcaster;
+    DataContainer& dataContainer;
+    Subscription focus;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "app/flow/loading_scene_initer.h"
+
+#include "core/flow/app_events_broadcaster.h"
+#include "engine/engine.h"
+
+namespace app {
+
+LoadingSceneIniter::LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader,
+                                       AppEventsBroadcaster& eventsBroadcaster, Engine& engine)
+    : BaseSceneIniter(sceneLoader),
+      loadingBarWidget(loadingBarWidget),
+      eventsBroadcaster(eventsBroadcaster),
+      engine(engine),
+      tasks(engine.scheduler) {}
+
+Task<> LoadingSceneIniter::Load() {
+    SetLanguage();
+    startLoading = engine.host.clock.UtcNow();
+    worldLoaded = eventsBroadcaster.OnWorldLoaded.Subscribe([this] { UnloadCurrentScene(); });
+    loadingBarWidget.UpdateProgress(0.9f);
+    co_await CheckGdpr();
+    for (const SceneType scene : {SceneType::Game, SceneType::Battle, SceneType::Ui}) {
+        co_await sceneLoader.LoadSceneAsync(scene, LoadMode::Additive);
+    }
+    loadingBarWidget.UpdateProgress(1);
+}
+
+void LoadingSceneIniter::SetLanguage() {
+    Localization& localization = engine.localization;
+    const std::string language = localization.DeviceLanguage();
+    const bool translated = localization.HasLanguage(language);
+    if (!translated) engine.log.Warning("System language not localized: {}", language);
+    localization.SetCurrentLanguage(translated ? language : "English");
+}
+
+Task<> LoadingSceneIniter::CheckGdpr() {
+    co_await tasks.Delay(0.1);
+}
+
+void LoadingSceneIniter::UnloadCurrentScene() {
+    worldLoaded.Reset();
+    if (engine.scenes.Find(SceneLoader::GetSceneNameByType(SceneType::Ui))) return Finish();
+    sceneLoaded = engine.scenes.OnSceneLoaded.Subscribe([this](Scene& scene, LoadMode) { OnSceneLoaded(scene); });
+}
+
+void LoadingSceneIniter::OnSceneLoaded(const Scene& scene) {
+    if (scene.Name() != SceneLoader::GetSceneNameByType(SceneType::Ui)) return;
+    loadingBarWidget.GetNode().Topmost().SetActive(false);
+    sceneLoaded.Reset();
+    Finish();
+}
+
+void LoadingSceneIniter::Finish() {
+    sceneLoader.UnloadSceneAsync(SceneType::Loading);
+}
+
+}  // namespace app

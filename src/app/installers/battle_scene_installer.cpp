@@ -1,0 +1,8 @@
+#include "app/installers/installers.h"
+#include "engine/engine.h"
+
+namespace app {
+
+void InstallBattleScene(Scene&) {}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/flow/app_controller.h"
+#include "app/installers/installers.h"
+#include "core/flow/app_events_broadcaster.h"
+#include "core/flow/quality_controller.h"
+#include "core/flow/scene_loader.h"
+#include "core/installers.h"
+#include "engine/engine.h"
+
+namespace app {
+
+void InstallProject(Scene& project) {
+    SaveSystemInstaller::InstallBindings(project);
+    SaveDataSystemInstaller::InstallBindings(project);
+    CommonInstaller::InstallBindings(project);
+    UserProfileInstaller::InstallBindings(project);
+    HindiLocalizationOnIOSFixInstaller::InstallBindings(project);
+    ProjectInstaller::InstallBindings(project);
+}
+
+void ProjectInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.Bind<SceneLoader>();
+    scene.BindNewComponent<AppEventsBroadcaster>().Eager();
+    container.Bind<AppController>();
+    container.Bind<IsDeviceWeakChecker>();
+    container.Bind<QualityController>();
+}
+
+}  // namespace app

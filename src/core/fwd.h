@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+/// What every part of the game stands on: saves, numbers, scene flow, windows, sound.
+namespace core {
+
+using namespace engine;
+
+class AppEventsBroadcaster;
+class BaseUserProfileModel;
+class DataContainer;
+class HideModalWindowCommandProvider;
+class HideWindowCommandProvider;
+class SceneLoader;
+class ShowModalWindowCommandProvider;
+class ShowWindowCommandProvider;
+class WindowCatalog;
+
+}  // namespace core

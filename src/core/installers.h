@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/fwd.h"
+
+/// The bindings of the core, for the game and for any other program that uses it.
+namespace core {
+
+void RegisterComponents(ComponentRegistry& registry);
+
+/// Comes before any installer that reads a record.
+struct SaveSystemInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct SaveDataSystemInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct CommonInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+/// For a program with no profile class of its own.
+struct UserProfileInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct HindiLocalizationOnIOSFixInstaller {
+    static void InstallBindings(Scene&) {}
+};
+
+/// For the scene that holds the windows, below its node "viewsRoot". Windows are then added to the catalog returned.
+struct WindowsSystemInstaller {
+    static WindowCatalog& InstallBindings(Scene& scene);
+};
+
+/// For the scene that holds the widgets: it takes every widget view that stands in it.
+struct HudSystemInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+}  // namespace core

@@ -1,0 +1,51 @@
+#include "core/util/extensions.h"
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/controls/scroll_view.h"
+
+namespace core {
+
+int DateTimeExtensions::ToUnixTime(DateTime dateTime) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(dateTime.UnixSeconds(), Limits::min(), Limits::max()));
+}
+
+DateTime DateTimeExtensions::FromUnixTime(int seconds) {
+    return DateTime::FromUnixSeconds(seconds, DateTime::Kind::Unspecified);
+}
+
+std::string DateTimeExtensions::ToHhMmSs(int seconds) {
+    const std::int64_t span = std::abs(std::int64_t{seconds});
+    return fmt::format("{:02}:{:02}:{:02}", span / 3600 % 24, span / 60 % 60, span % 60);
+}
+
+Task<> SceneObjectExtensions::PlayAwaitable(Animator* animator, std::string clipName) {
+    animator->Play(clipName);
+    const std::optional<float> length = animator->ClipLength(clipName);
+    if (!length) Fail("Not found clip : {} in animator : {}", clipName, animator->GetNode().name);
+    co_await animator->GetEngine().scheduler.Delay(std::trunc(*length * animator->speed * 1000) / 1000.0);
+}
+
+void SceneObjectExtensions::SetActive(Node& node, bool active) {
+    node.SetActive(active);
+}
+
+Vec2 SceneObjectExtensions::FitIntoView(ScrollView& scroll, RectTransform& child) {
+    // A scroll view is its own viewport, which therefore stands at its origin.
+    scroll.GetRect().ForceLayout();
+    return -Vec2(child.GetNode().LocalPosition());
+}
+
+void SceneObjectExtensions::SetParentWithResetPosition(Node& node, Node& parent) {
+    node.SetParent(parent, false);
+    node.SetLocalRotation({});
+    node.SetLocalPosition({});
+    node.SetLocalScale(1);
+}
+
+void ActivationExtensions::SetActive(Component& component, bool value) {
+    component.SetActive(value);
+}
+
+}  // namespace core

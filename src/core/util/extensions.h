@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/async/task.h"
+#include "engine/base/date_time.h"
+#include "engine/base/enum_names.h"
+#include "engine/math/math.h"
+
+namespace core {
+
+struct StringConstants {
+    static constexpr char OBJECT_POOL_GO[] = "object_pool_go";
+};
+
+struct EnumExtension {
+    /// The next member in ascending order; the first one after the last, or after a value that is no member.
+    template <class T>
+    static T Next(T src) {
+        static_assert(std::is_enum_v<T>, "Argument is not an Enum");
+        const std::vector<T> values = EnumValues<T>();
+        const auto current = std::find(values.begin(), values.end(), src);
+        return values.end() - current > 1 ? current[1] : values.front();
+    }
+};
+
+struct DateTimeExtensions {
+    /// Whole seconds since 1970, of the reading as it stands.
+    static int ToUnixTime(DateTime dateTime);
+    static DateTime FromUnixTime(int seconds);
+    /// Whole days and the sign are dropped.
+    static std::string ToHhMmSs(int seconds);
+};
+
+struct SceneObjectExtensions {
+    /// Plays the state of this name, and waits for its clip's length multiplied by the animator's speed.
+    static Task<> PlayAwaitable(Animator* animator, std::string clipName);
+    static void SetActive(Node& node, bool active);
+    /// The position of the content that brings one of its children to the origin of the view.
+    static Vec2 FitIntoView(ScrollView& scroll, RectTransform& child);
+    static void SetParentWithResetPosition(Node& node, Node& parent);
+};
+
+struct ActivationExtensions {
+    /// Shows or hides the node of a component. `Component::SetActive` is the short way to say it.
+    static void SetActive(Component& component, bool value);
+};
+
+}  // namespace core
