@@ -53,7 +53,8 @@ WindowCatalog& WindowsSystemInstaller::InstallBindings(Scene& scene) {
 void HudSystemInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
     const auto collectViews = [&scene] {
-        return std::make_unique<WidgetViewContainer>(scene.Root().GetAllInChildren<WidgetView>(), scene.GetEngine().log);
+        return std::make_unique<WidgetViewContainer>(scene.Root().GetAllInChildren<WidgetView>(),
+                                                     scene.GetEngine().log);
     };
     container.Bind<WidgetControllerFactory>();
     container.BindFactory<WidgetViewContainer>(collectViews).Eager();

@@ -41,7 +41,8 @@ private:
 /// and dropping it does not stop that. The game reaches it through the commands of widget_commands.h.
 class HudController {
 public:
-    HudController(WidgetControllerFactory& factory, Scheduler& scheduler) : widgetControllerFactory(factory), tasks(scheduler) {}
+    HudController(WidgetControllerFactory& factory, Scheduler& scheduler)
+        : widgetControllerFactory(factory), tasks(scheduler) {}
 
     template <class T>
     Task<> ShowWidget(bool animated) {

@@ -6,7 +6,8 @@ namespace core {
 
 Task<> WidgetControllerBase::ShowWidget(bool animated) {
     widgetView->SetWidgetInteractable(false);
-    return EnableAfter(widgetView->Show(animated), [this] { widgetView->SetWidgetInteractable(true); }, &widgetView->GetEngine().log);
+    return EnableAfter(
+        widgetView->Show(animated), [this] { widgetView->SetWidgetInteractable(true); }, &widgetView->GetEngine().log);
 }
 
 Task<> WidgetControllerBase::HideWidget(bool animated) {

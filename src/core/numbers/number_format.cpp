@@ -23,7 +23,8 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const bool fixed = pattern.starts_with('F');
     const std::size_t point = std::min(pattern.find('.'), pattern.size());
     const std::string_view fraction = pattern.substr(std::min(point + 1, pattern.size()));
-    const std::size_t decimals = fixed ? engine::ParseNumber<std::size_t>(pattern.substr(1)).value_or(2) : fraction.size();
+    const std::size_t decimals =
+        fixed ? engine::ParseNumber<std::size_t>(pattern.substr(1)).value_or(2) : fraction.size();
     const std::size_t optional = std::count(fraction.begin(), fraction.end(), '#');
 
     const double scaled = std::round(Significant(std::abs(value) * std::pow(10.0, decimals), 15));

@@ -27,7 +27,8 @@ int Distance(SuperNumber a, SuperNumber b) {
 std::pair<float, float> Aligned(SuperNumber a, SuperNumber b) {
     constexpr float Powers[] = {1, 1e3f, 1e6f, 1e9f};
     const float divisor = Powers[Distance(a, b)];
-    return a.NotationInt() > b.NotationInt() ? std::pair(a.Value, b.Value / divisor) : std::pair(a.Value / divisor, b.Value);
+    return a.NotationInt() > b.NotationInt() ? std::pair(a.Value, b.Value / divisor)
+                                             : std::pair(a.Value / divisor, b.Value);
 }
 
 std::pair<float, float> GetCompareFloatPair(SuperNumber a, SuperNumber b) {
@@ -72,8 +73,10 @@ SuperNumber SuperNumber::ConvertToSuperNumber(float value, std::string_view nota
 int SuperNumber::ConvertToInt(std::string_view notation) {
     if (notation.size() > 3) return LargestNotation;
     if (notation.size() <= 1) {
-        const std::string upper(notation.size(), notation.empty() ? 0 : std::toupper(static_cast<unsigned char>(notation[0])));
-        return static_cast<int>(std::find(BaseNotations, std::end(BaseNotations), upper) - BaseNotations) % FirstTwoLetters;
+        const std::string upper(notation.size(),
+                                notation.empty() ? 0 : std::toupper(static_cast<unsigned char>(notation[0])));
+        return static_cast<int>(std::find(BaseNotations, std::end(BaseNotations), upper) - BaseNotations) %
+               FirstTwoLetters;
     }
     int offset = 0;
     for (const unsigned char letter : notation) {
@@ -88,7 +91,8 @@ std::string SuperNumber::IntToLine(int notation) {
     const bool three = notation >= FirstThreeLetters;
     int offset = notation - (three ? FirstThreeLetters : FirstTwoLetters);
     std::string letters(three ? 3 : 2, 'a');
-    for (auto letter = letters.rbegin(); letter != letters.rend(); ++letter, offset /= Letters) *letter += offset % Letters;
+    for (auto letter = letters.rbegin(); letter != letters.rend(); ++letter, offset /= Letters)
+        *letter += offset % Letters;
     return letters;
 }
 
@@ -123,7 +127,8 @@ SuperNumber operator*(SuperNumber a, SuperNumber b) {
 SuperNumber operator/(SuperNumber a, SuperNumber b) {
     if (!(b.Value > 0)) return {};
     if (Distance(a, b) >= NegligibleInSums) {
-        return b.notationInt >= a.notationInt ? SuperNumber() : SuperNumber(a.Value / b.Value, a.notationInt - b.notationInt);
+        return b.notationInt >= a.notationInt ? SuperNumber()
+                                              : SuperNumber(a.Value / b.Value, a.notationInt - b.notationInt);
     }
     const auto [x, y] = Aligned(a, b);
     return {x / y, 0};

@@ -7,7 +7,8 @@ namespace core {
 
 Task<> WindowController::ShowWindow() {
     windowView->SetViewInteractable(false);
-    return EnableAfter(windowView->Show(), [this] { windowView->SetViewInteractable(true); }, &windowView->GetEngine().log);
+    return EnableAfter(
+        windowView->Show(), [this] { windowView->SetViewInteractable(true); }, &windowView->GetEngine().log);
 }
 
 Task<> WindowController::HideWindow() {

@@ -51,8 +51,9 @@ public:
     void Add(std::string templateKey) {
         const std::string_view viewType = TypeName<typename Controller::ViewType>();
         views.appViews.push_back({viewType, std::move(templateKey)});
-        windows[TypeName<Controller>()] = {
-            viewType, [](Container& container) -> std::unique_ptr<WindowController> { return container.Create<Controller>(); }};
+        windows[TypeName<Controller>()] = {viewType, [](Container& container) -> std::unique_ptr<WindowController> {
+                                               return container.Create<Controller>();
+                                           }};
     }
 
 private:
