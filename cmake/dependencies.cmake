@@ -1,5 +1,6 @@
 # Everything comes from Debian packages; scripts/packages.txt lists them.
 find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
 find_package(date REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Freetype REQUIRED)

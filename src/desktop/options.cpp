@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "desktop/curl_http.h"
 #include "desktop/disk_files.h"
 #include "desktop/program.h"
 #include "engine/assets/assets.h"
@@ -30,7 +31,14 @@ Int2 ParseSize(const std::string& text) {
 Config ReadConfig(const std::string& file) {
     Config config;
     const std::string text = DiskFiles().Read(file, 1 << 20);
-    Assets::Reading(file, [&] { ReadJson(text, config.values); });
+    Assets::Reading(file, [&] {
+        ReadJson(text, config.values);
+        for (const auto& [key, value] : config.values) {
+            if (key.ends_with("Url") && !value.empty() && !IsAllowedAddress(value)) {
+                Fail("{} must be an https:// address, or an http:// one on this machine", key);
+            }
+        }
+    });
     return config;
 }
 

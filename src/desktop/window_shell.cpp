@@ -6,10 +6,13 @@
 
 #include <SDL.h>
 
+#include "desktop/analytics_files.h"
 #include "desktop/console_log.h"
+#include "desktop/curl_http.h"
 #include "desktop/desktop_device.h"
 #include "desktop/disk_files.h"
 #include "desktop/gl_window.h"
+#include "desktop/no_store.h"
 #include "desktop/options.h"
 #include "desktop/system_clock.h"
 #include "desktop/viewport.h"
@@ -61,9 +64,13 @@ int RunInWindow(int argc, char** argv, const Program& program) {
         SystemClock clock;
         DiskFiles files;
         DesktopDevice device(log);
+        CurlHttp http;
+        DiskFiles quickFiles(false);
+        AnalyticsFiles analytics(quickFiles, options->dataFolder);
+        NoStore store;
         GlWindow window(program.title, options->size.value_or(Int2(540, 960)), GlWindow::Mode::Visible);
-        Engine game({log, clock, files, device, window, AssetFolder(), options->dataFolder, options->config,
-                     std::random_device()()});
+        Engine game({log, clock, files, device, http, analytics, store, window, AssetFolder(), options->dataFolder,
+                     options->config, std::random_device()()});
         game.Resize(ViewportSize(window.Size()));
         program.compose(game);
         Play(window, game);

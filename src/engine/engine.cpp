@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/engine_components.h"
+#include "engine/host/analytics_back_end.h"
+#include "engine/host/store.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ Engine::Engine(Host givenHost)
       log(host.log),
       random(host.seed),
       scheduler(time, log),
+      web(host.http, host.device, scheduler, time),
       assets(host.files, host.assetFolder),
       preferences(host, log),
       localization(assets, host.device, log),
@@ -39,7 +42,7 @@ Engine::~Engine() {
 void Engine::BindServices() {
     Container& project = scenes.Project().GetContainer();
     const auto bind = [&](auto&... services) { (project.BindInstance(services), ...); };
-    bind(*this, host, host.config, host.clock, host.files, host.device);
+    bind(*this, host, host.config, host.clock, host.files, host.device, host.analytics, host.store, web);
     bind(log, time, random, screen, scheduler, input, assets, preferences, localization, layers);
     bind(tweens, graphics, ui, scenes);
 }

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/math/random.h"
+#include "engine/net/web.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
@@ -67,6 +68,7 @@ public:
     int targetFrameRate = 60;
     FramePhases phases;
     Scheduler scheduler;
+    Web web;
     Input input;
     Assets assets;
     Preferences preferences;

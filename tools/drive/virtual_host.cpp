@@ -65,11 +65,15 @@ Host VirtualHost::Describe() {
             .clock = clock,
             .files = files,
             .device = device,
+            .http = http,
+            .analytics = analytics,
+            .store = store,
             .display = display,
             .assetFolder = desktop::AssetFolder(),
             .dataFolder = options.dataFolder,
             .config = options.config,
-            .seed = options.seed};
+            .seed = options.seed,
+            .ads = ads};
 }
 
 }  // namespace drive

@@ -8,6 +8,7 @@
 #include "desktop/gl_window.h"
 #include "desktop/options.h"
 #include "drive/fwd.h"
+#include "drive/virtual_services.h"
 
 namespace drive {
 
@@ -93,6 +94,11 @@ struct VirtualHost {
     VirtualClock clock;
     FaultyFiles files;
     VirtualDevice device{log};
+    VirtualHttp http;
+    VirtualAnalytics analytics{files, options.dataFolder};
+    VirtualStore store;
+    /// In place of the game's placeholder ads.
+    IAdSdk* ads = nullptr;
     LazyDisplay display;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/fwd.h"
 #include "engine/host/clock.h"
 #include "engine/host/device.h"
 #include "engine/host/display.h"
@@ -29,6 +30,9 @@ struct Host {
     IClock& clock;
     IFileSystem& files;
     IDevice& device;
+    IHttp& http;
+    IAnalyticsBackEnd& analytics;
+    IStore& store;
     IDisplay& display;
 
     Path assetFolder;
@@ -36,6 +40,8 @@ struct Host {
     Path dataFolder;
     Config config;
     std::uint64_t seed = 0;
+    /// Null where there is none; the game then shows placeholders of its own.
+    IAdSdk* ads = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include "desktop/curl_http.h"
+#include "support/fixtures.h"
+#include "support/loopback_server.h"
+
+namespace tests {
+
+namespace {
+
+using testing::HasSubstr;
+
+class WebTest : public EngineTest {
+protected:
+    HttpResponse Get(WebRequest request) {
+        auto task = Game().web.Get(std::move(request));
+        driver.Until([&] { return task.IsDone(); }, 30);
+        return task.Result();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(WebTest, ADownloadFollowsRedirectsAndTakesOneDrivenFrame) {
+    std::string bundle(3 << 20, '\0');
+    std::iota(bundle.begin(), bundle.end(), 0);
+    server.Redirect("/old", "/bundle");
+    server.Serve("/bundle", bundle);
+
+    std::size_t progress = 0;
+    const auto before = Game().time.frame;
+    const HttpResponse response = Get(
+        {.url = server.Url("/old"), .sizeLimit = bundle.size(), .onProgress = [&](auto bytes) { progress = bytes; }});
+    EXPECT_EQ(response.error, "");
+    EXPECT_TRUE(response.body == bundle);
+    EXPECT_EQ(progress, bundle.size());
+    EXPECT_EQ(Game().time.frame, before + 1);
+}
+
+TEST_F(WebTest, EveryBadServerGivesAnErrorWithoutItsAddress) {
+    LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+    impostor.Serve("/", "{}");
+    server.Serve("/broken", "{}", 500);
+    server.Drop("/drop");
+    server.Flood("/flood");
+    server.Redirect("/loop", "/loop");
+    server.Redirect("/plain", "http://example.com/");
+    server.Redirect("/file", "file:///etc/hostname");
+    const std::pair<std::string, std::string> cases[] = {
+        {server.Url("/broken"), "status 500"},   {server.Url("/drop"), "partial"},
+        {server.Url("/flood"), "too large"},     {server.Url("/loop"), "too many redirects"},
+        {server.Url("/plain"), "neither HTTPS"}, {server.Url("/file"), "neither HTTPS"},
+        {impostor.Url("/"), "certificate"},      {"", "no address"},
+    };
+    for (const auto& [url, error] : cases) {
+        EXPECT_THAT(Get({url}).error, AllOf(HasSubstr(error), Not(HasSubstr("127.0.0.1")))) << url;
+    }
+}
+
+TEST_F(WebTest, AHangingServerTimesOutWhileFramesGoOn) {
+    driver.host.http.patience = {};
+    server.Hang("/");
+    EXPECT_THAT(Get({.url = server.Url("/"), .timeoutSeconds = 5}).error, HasSubstr("timed out"));
+    EXPECT_NEAR(Game().time.unscaledNow, 5, 0.1);
+}
+
+TEST_F(WebTest, OfflineNothingIsSent) {
+    driver.host.device.online = false;
+    EXPECT_FALSE(Get({server.Url("/")}).Succeeded());
+    EXPECT_THAT(driver.host.http.requested, testing::IsEmpty());
+}
+
+TEST(Addresses, OnlyHttpsAndLoopbackAreAllowed) {
+    for (const char* url : {"https://example.com/a", "http://localhost:8000", "http://127.0.0.2/", "http://[::1]:1/"}) {
+        EXPECT_TRUE(desktop::IsAllowedAddress(url)) << url;
+    }
+    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com", "http://localhost@example.com",
+                            "http://example.com#@localhost", "ftp://localhost", "file:///etc/passwd", "example.com"}) {
+        EXPECT_FALSE(desktop::IsAllowedAddress(url)) << url;
+    }
+}
+
+TEST(Addresses, AConfigFileWithAnUnsafeOneIsRefusedByItsKey) {
+    const TempFolder folder;
+    std::string file = folder.path / "config.json", program = "formicary", option = "--config";
+    desktop::DiskFiles(false).Write(file, R"({"contentUrl": "", "consentUrl": "http://example.com/secret"})");
+    char* arguments[] = {program.data(), option.data(), file.data()};
+    EXPECT_THAT(
+        [&] { desktop::ParseOptions(3, arguments, program, desktop::OptionSet::Game); },
+        testing::ThrowsMessage<std::exception>(AllOf(HasSubstr("config.json: consentUrl"), Not(HasSubstr("secret")))));
+}
+
+}  // namespace
+
+}  // namespace tests
