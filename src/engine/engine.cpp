@@ -25,6 +25,7 @@ Engine::Engine(Host givenHost)
       layers(assets),
       templates(assets, components),
       tweens(log),
+      physics(time),
       graphics(host.display, assets),
       ui(*this),
       scenes(*this) {
@@ -44,7 +45,7 @@ void Engine::BindServices() {
     const auto bind = [&](auto&... services) { (project.BindInstance(services), ...); };
     bind(*this, host, host.config, host.clock, host.files, host.device, host.analytics, host.store, web);
     bind(log, time, random, screen, scheduler, input, assets, preferences, localization, layers);
-    bind(tweens, graphics, ui, scenes);
+    bind(tweens, navigation, physics, graphics, ui, scenes);
 }
 
 void Engine::Frame(float seconds) {
@@ -63,6 +64,7 @@ void Engine::Frame(float seconds) {
 
     ForEachContainer(&Container::Tick);
     phases.update();
+    navigation.Update(time.delta, unsteppedTime / Time::FixedStep);
     scheduler.RunDueTasks();
     StartNewComponents();
     tweens.Advance(time);
@@ -82,8 +84,10 @@ void Engine::RunFixedSteps() {
     constexpr float Rounding = 1e-6f;
     const float frameDelta = std::exchange(time.delta, Time::FixedStep);
     for (unsteppedTime += frameDelta; unsteppedTime >= Time::FixedStep - Rounding; unsteppedTime -= Time::FixedStep) {
+        navigation.BeginFixedStep();
         ForEachContainer(&Container::FixedTick);
         phases.fixedUpdate();
+        navigation.EndFixedStep();
     }
     time.delta = frameDelta;
 }

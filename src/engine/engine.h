@@ -8,6 +8,8 @@
 #include "engine/input/screen.h"
 #include "engine/math/random.h"
 #include "engine/net/web.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
@@ -77,6 +79,8 @@ public:
     ComponentRegistry components;
     Templates templates;
     Tweens tweens;
+    Navigation navigation;
+    Physics physics;
     Graphics graphics;
     Ui ui;
     Scenes scenes;

@@ -1,6 +1,10 @@
 #include "engine/engine_components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/kinematic_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,6 +23,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Animator>();
+    registry.Add<NavAgent, NavSurface, Collider, KinematicBody>();
     registry.Add<Camera, Light, MeshRenderer>();
     registry.Add<RectTransform, Canvas, CanvasGroup, Mask, Row, Column, Grid>();
     registry.Add<Image, Panel, Text>();

@@ -133,6 +133,7 @@ void Node::SetLayerRecursively(int newLayer) {
 
 void Node::MarkMoved() {
     if (std::exchange(moved, true)) return;
+    OnMoved();
     for (const auto& child : children) child->MarkMoved();
 }
 

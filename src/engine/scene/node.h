@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "engine/di/container.h"
 #include "engine/fwd.h"
@@ -19,6 +20,8 @@ public:
     std::string name;
     /// An index of `Layers`.
     int layer = 0;
+    /// Its place in the world is changing. Not raised again until someone has asked where it is.
+    Event<> OnMoved;
 
     Scene& GetScene() const { return *scene; }
     Engine& GetEngine() const { return *owner; }
