@@ -1,5 +1,6 @@
 #include "bake/bakery.h"
 #include "bake/copy/copy_recipes.h"
+#include "bake/models/model_recipes.h"
 
 namespace bake {
 
@@ -9,6 +10,9 @@ std::vector<Recipe> AllRecipes() {
         {".glsl", {"tools/bake/copy"}, CopyFile},
         {".html", {"tools/bake/copy"}, CopyFile},
         {".svg", {"tools/bake/copy"}, RasteriseSvg},
+        {".model.json", {"tools/bake/models"}, BakeModel},
+        {".food.json", {"tools/bake/models", "src/colony/world/baked"}, BakeFood},
+        {".ground.json", {"tools/bake/models", "src/colony/world/baked"}, BakeGround},
     };
 }
 

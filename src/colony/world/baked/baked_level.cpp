@@ -1,0 +1,64 @@
+#include "colony/world/baked/baked_level.h"
+
+namespace colony {
+
+namespace {
+
+/// No food is anywhere near this large.
+constexpr float FarthestPiece = 100;
+/// Across its bounds, from corner to corner.
+constexpr float LargestLoad = 1.7f;
+
+BakedStage ReadStage(ByteReader& reader) {
+    BakedStage stage;
+    const auto count = reader.Read<std::int32_t>();
+    if (count <= 0) Fail("a stage has no pieces");
+    for (int i = 0; i < count; ++i) {
+        BakedPiece& piece = stage.pieces.emplace_back();
+        piece.position = reader.Read<Vec3>();
+        if (!(glm::length(piece.position) < FarthestPiece)) Fail("a piece is out of bounds");
+        reader.ReadList(piece.neighbours);
+        for (const std::int32_t neighbour : piece.neighbours) {
+            if (neighbour < 0 || neighbour >= count) Fail("a piece's neighbour is not in its stage");
+        }
+        piece.mesh = std::make_shared<Mesh>(Mesh::Read(reader));
+    }
+    for (auto* mesh : {&stage.combined, &stage.bed, &stage.shadow}) *mesh = std::make_shared<Mesh>(Mesh::Read(reader));
+    return stage;
+}
+
+}  // namespace
+
+float BakedPiece::CarryScale() const {
+    return LargestLoad / std::max(LargestLoad, glm::length(mesh->CalculateBounds().Size()));
+}
+
+BakedLevel BakedLevel::Read(ByteReader& reader) {
+    BakedLevel level;
+    reader.ReadList(level.id);
+    for (auto left = reader.Read<std::uint32_t>(); left > 0; --left) level.stages.push_back(ReadStage(reader));
+    if (level.stages.empty()) Fail("the level has no stages");
+    return level;
+}
+
+void BakedLevel::Write(ByteWriter& writer) const {
+    writer.WriteList(id);
+    writer.Write(static_cast<std::uint32_t>(stages.size()));
+    for (const BakedStage& stage : stages) {
+        writer.Write(static_cast<std::int32_t>(stage.pieces.size()));
+        for (const BakedPiece& piece : stage.pieces) {
+            writer.Write(piece.position);
+            writer.WriteList(piece.neighbours);
+            piece.mesh->Write(writer);
+        }
+        for (const auto& mesh : {stage.combined, stage.bed, stage.shadow}) mesh->Write(writer);
+    }
+}
+
+std::size_t BakedLevel::PieceCount() const {
+    std::size_t count = 0;
+    for (const BakedStage& stage : stages) count += stage.pieces.size();
+    return count;
+}
+
+}  // namespace colony
