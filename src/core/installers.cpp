@@ -1,9 +1,19 @@
 #include "core/installers.h"
 
+#include "core/controls/fading_text.h"
+#include "core/controls/maskable_progress.h"
+#include "core/controls/numbered_panel.h"
+#include "core/controls/page_indicator.h"
+#include "core/fitting/canvas_scaler_helper.h"
+#include "core/fitting/safe_area.h"
+#include "core/fitting/ui_content_scaler.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "core/flow/loading_bar_widget.h"
 #include "core/flow/scene_components.h"
 #include "core/hud/widget_commands.h"
+#include "core/pools/formations.h"
+#include "core/previews/item_preview_drawer.h"
+#include "core/previews/object_to_render_texture_renderer.h"
 #include "core/profile/base_user_profile_model.h"
 #include "core/saves/save_controllers.h"
 #include "core/windows/window_commands.h"
@@ -15,6 +25,10 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AppEventsBroadcaster, LoadingBarWidget, MenuCommands, PersistentObject>();
     registry.Add<GameController, GameSaveController>();
     registry.Add<ScreenAnimator>();
+    registry.Add<FadingText, FadingTextContainer, MaskableProgress, NumberedPanel, PageIndicator>();
+    registry.Add<CanvasScalerHelper, HudCanvasScaler, SafeArea, UIContentScaler>();
+    registry.Add<AIAgentSnapper, GridFormation, TriangleFormation>();
+    registry.Add<ItemPreviewDrawer, ObjectToRenderTextureRendererView>();
 }
 
 void SaveSystemInstaller::InstallBindings(Scene& scene) {

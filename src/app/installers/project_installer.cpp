@@ -4,6 +4,7 @@
 #include "core/flow/quality_controller.h"
 #include "core/flow/scene_loader.h"
 #include "core/installers.h"
+#include "core/previews/sprite_atlases_container.h"
 #include "engine/engine.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void InstallProject(Scene& project) {
 void ProjectInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<SceneLoader>();
+    scene.BindSettings<SpriteAtlasesContainer>("settings/SpriteAtlasesContainer");
     scene.BindNewComponent<AppEventsBroadcaster>().Eager();
     container.Bind<AppController>();
     container.Bind<IsDeviceWeakChecker>();

@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "core/installers.h"
+#include "core/previews/object_to_render_texture_renderer.h"
 #include "engine/engine.h"
 
 namespace app {
@@ -7,6 +8,10 @@ namespace app {
 void UiSceneInstaller::InstallBindings(Scene& scene) {
     AddWindows(WindowsSystemInstaller::InstallBindings(scene));
     HudSystemInstaller::InstallBindings(scene);
+
+    Container& container = scene.GetContainer();
+    container.Bind<ObjectToRenderTextureRendererController>();
+    scene.BindComponent<ObjectToRenderTextureRendererView>();
 }
 
 }  // namespace app

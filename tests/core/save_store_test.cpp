@@ -1,0 +1,219 @@
+#include "core/numbers/super_number.h"
+#include "core/profile/base_user_profile_model.h"
+#include "core/saves/data_container.h"
+#include "core/shared_enums.h"
+#include "support/fixtures.h"
+
+namespace tests {
+
+using namespace core;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Pet {
+    virtual ~Pet() = default;
+    virtual void Describe(Archive&) {}
+    static std::vector<Subtype<Pet>> Subtypes();
+};
+
+struct Aphid : Pet {};
+
+std::vector<Subtype<Pet>> Pet::Subtypes() {
+    return {SubtypeOf<Pet, Aphid>()};
+}
+
+struct Larder {
+    struct Stock : SaveableBase {
+        int Count = 0;
+        SuperNumber Food;
+        OrderedMap<AntSkin, int> Cards;
+        std::vector<int> Pieces;
+        DateTime Seen;
+        std::unique_ptr<Pet> Kept;
+
+        void InitDefaultData() override { Cards = {{AntSkin::Bee, 1}, {AntSkin::Robo, 2}}; }
+        void Describe(Archive& archive) override {
+            archive.Field("Count", Count);
+            archive.Field("Food", Food);
+            archive.Field("Cards", Cards);
+            archive.Field("Pieces", Pieces);
+            archive.Field("Seen", Seen);
+            archive.Field("Kept", Kept);
+        }
+    };
+};
+
+namespace {
+
+using Stock = Larder::Stock;
+
+class SaveStoreTest : public EngineTest {
+protected:
+    /// A store of a new run.
+    DataContainer Open() { return {Game().host, Game().log}; }
+    std::string Read(const std::string& file) { return driver.host.files.Read(data.path / file); }
+    void Write(const std::string& file, std::string_view text) {
+        driver.host.files.CreateFolders((data.path / file).parent_path());
+        driver.host.files.Write(data.path / file, text);
+    }
+    void FailChanges(std::string pathPart) {
+        driver.host.files.beforeChange = [pathPart](std::string_view, const Path& path) {
+            if (path.string().find(pathPart) != std::string::npos) Fail("the disk is full");
+        };
+    }
+};
+
+TEST_F(SaveStoreTest, WritesTaggedMembersInOrderAndReadsThemBack) {
+    {
+        DataContainer store = Open();
+        Stock& stock = store.GetData<Stock>();
+        EXPECT_EQ(&stock, &store.GetData<Stock>());
+        const std::string atStart = Read("Saves/Stock.sav");
+        stock.Food = 1500;
+        stock.Pieces = {7, 3};
+        stock.Seen = *DateTime::Parse("2026-03-01T12:30:00.25Z");
+        stock.Kept = std::make_unique<Aphid>();
+        store.GetData<UserStats>();
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Read("BackUps/Stock.sav"), atStart);
+    }
+    const std::string saved = Read("Saves/Stock.sav");
+    EXPECT_EQ(ToText(*ParseJson(saved), false),
+              R"({"$type":"tests.Larder+Stock, Formicary","Count":0,)"
+              R"("Food":{"$type":"core.SuperNumber, Formicary","Value":1.5,"Notation":0,"NotationInt":1},)"
+              R"("Cards":{"$type":"Map<core.AntSkin, int>","Bee":1,"Robo":2},)"
+              R"("Pieces":{"$type":"List<int>","$values":[7,3]},"Seen":"2026-03-01T12:30:00.250000Z",)"
+              R"("Kept":{"$type":"tests.Aphid, Formicary"}})");
+    EXPECT_THAT(Read("Saves/UserStats.sav"), HasSubstr("core.UserStats, BrimvaleCommon"));
+
+    EXPECT_EQ(Open().GetData<Stock>().SerializeData(), saved);
+    EXPECT_EQ(Read("BackUps/Stock.sav"), saved);
+}
+
+TEST_F(SaveStoreTest, AFileIsLaidOverTheDefaults) {
+    Write("Saves/Stock.sav", R"({"Cards": {"Robo": 5, "Gold": 6}, "Food": {"Value": 2, "Notation": 3}, "Old": 1})");
+    DataContainer store = Open();
+    const Stock& stock = store.GetData<Stock>();
+    EXPECT_THAT(std::vector(stock.Cards.begin(), stock.Cards.end()),
+                ElementsAre(std::pair(AntSkin::Bee, 1), std::pair(AntSkin::Robo, 5), std::pair(AntSkin::Gold, 6)));
+    EXPECT_EQ(stock.Food.ToLine(), "2B");
+}
+
+TEST_F(SaveStoreTest, ABrokenFileIsSetAsideAndLeavesNothingBehind) {
+    const std::string start = R"({"Count": 9, "Pieces": [1], )";
+    const std::string broken[] = {
+        "",
+        "null",
+        "[]",
+        start,
+        start + R"("Seen": "soon"})",
+        start + R"("Cards": {"Bee": 1e20}})",
+        start + R"("Food": {"Value": 1e39}})",
+        start + R"("Food": {"Value": NaN}})",
+        start + R"("Food": {"Value": -1}})",
+        start + R"("Food": {"Value": 1, "NotationInt": -2}})",
+        start + R"("Food": {"Value": 1, "NotationInt": 2147483647}})",
+        start + R"("$type": "core.UserStats, BrimvaleCommon"})",
+        start + R"("Kept": {"$type": "core.UserStats, Formicary"}})",
+        start + R"("Deep": )" + std::string(200'000, '['),
+        start + R"("Huge": ")" + std::string(5 << 20, 'x') + "\"}",
+    };
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text.substr(0, 100));
+        Write("Saves/Stock.sav", text);
+        Write("BackUps/Stock.sav", R"({"Count": 4})");
+        DataContainer store = Open();
+        EXPECT_EQ(store.GetData<Stock>().Count, 4);
+        EXPECT_TRUE(store.GetData<Stock>().Pieces.empty());
+        EXPECT_TRUE(Read("Saves/Stock.sav.broken") == text);
+        EXPECT_THAT(Read("Saves/Stock.sav"), HasSubstr(R"("Count": 4)"));
+    }
+    EXPECT_EQ(driver.host.log.Count("is set aside"), std::ssize(broken));
+
+    Write("Saves/Stock.sav", start);
+    Write("BackUps/Stock.sav", start);
+    EXPECT_EQ(Open().GetData<Stock>().Count, 0);
+    EXPECT_EQ(Read("BackUps/Stock.sav"), Read("Saves/Stock.sav"));
+}
+
+TEST_F(SaveStoreTest, PlaysOnInMemoryWhenNothingCanBeWritten) {
+    Write("BackUps/Stock.sav", R"({"Count": 4})");
+    FailChanges("/");
+    DataContainer store = Open();
+    EXPECT_EQ(store.GetData<Stock>().Count, 4);
+    EXPECT_EQ(store.GetData<UserData>().Name, "Player");
+    EXPECT_EQ(Read("BackUps/Stock.sav"), R"({"Count": 4})");
+    EXPECT_FALSE(TakeErrors().empty());
+
+    FailChanges("Stock");
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stock was not saved")));
+    EXPECT_THAT(Read("Saves/UserData.sav"), HasSubstr("Player"));
+
+    FailChanges("UserData");  // It has not changed, so it is not written again.
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesEachRecordOldOrNew) {
+    drive::FaultyFiles& files = driver.host.files;
+    int state = 0;
+    for (const bool killed : {false, true}) {
+        for (int faultAt = 0, operations = 1; faultAt < operations; ++faultAt) {
+            SCOPED_TRACE(fmt::format("killed: {}, at operation {}", killed, faultAt));
+            DataContainer store = Open();
+            const auto saveNextState = [&] {
+                store.GetData<Stock>().Count = ++state;
+                store.GetData<UserData>().Level = state;
+                return store.Save();
+            };
+            ASSERT_TRUE(saveNextState());
+
+            operations = 0;
+            files.beforeChange = [&](std::string_view, const Path&) {
+                if (operations++ != faultAt) return;
+                files.frozen = killed;
+                if (!killed) Fail("the disk failed");
+            };
+            EXPECT_EQ(saveNextState(), killed);
+            files.beforeChange = nullptr;
+            files.frozen = false;
+            operations = 6;  // Two halves and a rename for each record.
+
+            DataContainer restarted = Open();
+            EXPECT_EQ(restarted.GetData<Stock>().Count, faultAt < 3 ? state - 1 : state);
+            EXPECT_EQ(restarted.GetData<UserData>().Level, faultAt < 3 && !killed ? state : state - 1);
+        }
+    }
+    TakeErrors();
+}
+
+TEST_F(SaveStoreTest, TheProfileOwnsItemsAndItsWalletNeverGoesNegative) {
+    DataContainer store = Open();
+    BaseUserProfileModel profile(store);
+    std::string events;
+    Subscriptions listening;
+    listening += profile.OnWalletUpdated.Subscribe([&] { events += "w"; });
+    listening += profile.OnInventoryUpdated.Subscribe([&] { events += "i"; });
+    listening += profile.OnDataUpdated.Subscribe([&](UserData&) { events += "d"; });
+
+    EXPECT_TRUE(profile.HasItem(profile.CurrentItemId()));
+    EXPECT_FALSE(profile.HasItem("keys"));
+    EXPECT_FALSE(profile.TryUpdateWallet("keys", -5));
+    EXPECT_TRUE(profile.HasItem("keys"));
+    profile.AddItem("keys", 3);
+    EXPECT_TRUE(profile.TryUpdateWallet("keys", -1));
+    profile.SetCurrentItemId("hat");
+    EXPECT_EQ(events, "iwd");
+
+    store.Save();
+    DataContainer restarted = Open();
+    BaseUserProfileModel again(restarted);
+    EXPECT_EQ(again.GetCurrencyCount("keys"), 2);
+    EXPECT_EQ(again.CurrentItemId(), "hat");
+    again.ResetWallet("keys");
+    EXPECT_EQ(again.GetCurrencyCount("keys"), 0);
+}
+
+}  // namespace
+
+}  // namespace tests
