@@ -10,11 +10,13 @@ using namespace engine;
 class AppEventsBroadcaster;
 class BaseUserProfileModel;
 class DataContainer;
+class GameAudioController;
 class HideModalWindowCommandProvider;
 class HideWindowCommandProvider;
 class SceneLoader;
 class ShowModalWindowCommandProvider;
 class ShowWindowCommandProvider;
+class VibrationController;
 class WindowCatalog;
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/installers.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/controls/fading_text.h"
 #include "core/controls/maskable_progress.h"
 #include "core/controls/numbered_panel.h"
@@ -10,6 +11,8 @@
 #include "core/flow/app_events_broadcaster.h"
 #include "core/flow/loading_bar_widget.h"
 #include "core/flow/scene_components.h"
+#include "core/haptics/bounce_button.h"
+#include "core/haptics/vibration_controller.h"
 #include "core/hud/widget_commands.h"
 #include "core/pools/formations.h"
 #include "core/previews/item_preview_drawer.h"
@@ -23,6 +26,7 @@ namespace core {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AppEventsBroadcaster, LoadingBarWidget, MenuCommands, PersistentObject>();
+    registry.Add<BounceButton>();
     registry.Add<GameController, GameSaveController>();
     registry.Add<ScreenAnimator>();
     registry.Add<FadingText, FadingTextContainer, MaskableProgress, NumberedPanel, PageIndicator>();
@@ -45,6 +49,18 @@ void CommonInstaller::InstallBindings(Scene& scene) {
 
 void UserProfileInstaller::InstallBindings(Scene& scene) {
     scene.GetContainer().Bind<BaseUserProfileModel>();
+}
+
+void AudioInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.Bind<AudioFactory>().As<IAudioFactory>();
+    container.Bind<MusicAudioChannel>();
+    container.Bind<SoundAudioChannel>();
+    container.Bind<AudioManager>().As<IAudioManager>().Eager();
+}
+
+void VibrationInstaller::InstallBindings(Scene& scene) {
+    scene.GetContainer().Bind<VibrationController>();
 }
 
 WindowCatalog& WindowsSystemInstaller::InstallBindings(Scene& scene) {

@@ -25,6 +25,15 @@ struct UserProfileInstaller {
     static void InstallBindings(Scene& scene);
 };
 
+/// Needs an `IAudioSettings`.
+struct AudioInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct VibrationInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
 struct HindiLocalizationOnIOSFixInstaller {
     static void InstallBindings(Scene&) {}
 };

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <set>
+
 #include "desktop/fwd.h"
-#include "engine/base/log.h"
-#include "engine/host/device.h"
+#include "engine/host/host.h"
 
 namespace desktop {
 
 /// This computer.
 class DesktopDevice : public IDevice {
 public:
-    explicit DesktopDevice(ILogSink& sink) : log(sink) {}
+    DesktopDevice(ILogSink& sink, const Config& config);
 
     std::string Platform() const override { return "Linux"; }
     std::string Model() const override;
@@ -17,12 +18,16 @@ public:
     std::string Language() const override;
     std::string AppVersion() const override;
     std::string AppIdentifier() const override { return "com.brimvale.formicary"; }
-    bool IsReachable() const override { return true; }
+    bool IsReachable() const override;
     void OpenLink(const std::string& url) override;
-    void Vibrate(std::string_view) override {}
+    /// There is no motor. Each pattern is logged the first time only: ants ask for one at every bite.
+    void Vibrate(std::string_view pattern) override;
 
 private:
     Log log;
+    /// The config names a server on this computer, so loopback counts as a network.
+    bool hasLocalServer = false;
+    std::set<std::string, std::less<>> patternsLogged;
 };
 
 }  // namespace desktop

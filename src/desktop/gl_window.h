@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "desktop/fwd.h"
 #include "engine/host/display.h"
-#include "engine/math/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 
@@ -15,12 +16,14 @@ class GlWindow : public IDisplay {
 public:
     enum class Mode { Visible, Offscreen };
 
-    GlWindow(const std::string& title, Int2 size, Mode mode);
+    /// With no size it is the tallest 9:16 that fits the display.
+    GlWindow(const std::string& title, std::optional<Int2> size, Mode mode);
     GlWindow(GlWindow&&) = delete;
     ~GlWindow() override;
 
     void MakeCurrent() override;
     void Swap();
+    void SetIcon(const Bitmap& icon);
     /// In pixels.
     Int2 Size() const;
     SDL_Window* Native() const { return window; }

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "desktop/disk_files.h"
+#include "engine/assets/assets.h"
+
 namespace desktop {
 
 std::string Version() {
@@ -11,6 +14,12 @@ std::string Version() {
 
 Path AssetFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/formicary";
+}
+
+void CheckAssets() {
+    const DiskFiles files;
+    Assets assets(files, AssetFolder());
+    for (const std::string& key : assets.List("", ".json")) assets.GetJson(key);
 }
 
 int RunMain(const std::string& programName, const std::function<int()>& body) {

@@ -4,18 +4,19 @@
 #include <random>
 #include <thread>
 
-#include <SDL.h>
-
 #include "desktop/analytics_files.h"
 #include "desktop/console_log.h"
 #include "desktop/curl_http.h"
+#include "desktop/data_folder_lock.h"
 #include "desktop/desktop_device.h"
 #include "desktop/disk_files.h"
 #include "desktop/gl_window.h"
+#include "desktop/mixer_output.h"
 #include "desktop/no_store.h"
 #include "desktop/options.h"
 #include "desktop/system_clock.h"
 #include "desktop/viewport.h"
+#include "desktop/window_events.h"
 #include "engine/engine.h"
 
 namespace desktop {
@@ -24,34 +25,43 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Vec2 ToScreen(const GlWindow& window, const Engine& game, int x, int y) {
-    return Vec2(x, window.Size().y - y) - Vec2(window.Size() - game.screen.size) / 2.f;
+void Paint(GlWindow& window, Engine& game) {
+    game.Draw();
+    game.graphics.Present(window.Size());
+    window.Swap();
 }
 
-void Handle(const SDL_Event& event, const GlWindow& window, Engine& game) {
-    using Type = InputEvent::Type;
-    if (event.type == SDL_QUIT) game.RequestQuit();
-    if (event.type == SDL_MOUSEMOTION)
-        game.input.Post({Type::Move, ToScreen(window, game, event.motion.x, event.motion.y)});
-    if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-        event.button.button == SDL_BUTTON_LEFT) {
-        game.input.Post({event.type == SDL_MOUSEBUTTONDOWN ? Type::Press : Type::Release,
-                         ToScreen(window, game, event.button.x, event.button.y)});
-    }
+void FitToWindow(const GlWindow& window, Engine& game) {
+    if (const Int2 size = ViewportSize(window.Size()); size != game.screen.size) game.Resize(size);
 }
 
 void Play(GlWindow& window, Engine& game) {
-    auto last = Clock::now();
+    // A signal does not always end a wait for events, so that wait is never longer than this.
+    constexpr int IdleMilliseconds = 250;
+    WindowEvents events(window, game);
+    auto lastFrame = Clock::now();
+    auto nextFrame = lastFrame;
     while (!game.IsQuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, window, game);
-        game.Resize(ViewportSize(window.Size()));
+        const bool wasPaused = !game.HasFocus();
+        const bool exposed = events.Pump(wasPaused ? IdleMilliseconds : 0);
+        FitToWindow(window, game);
+        if (!game.HasFocus()) {
+            if (exposed) Paint(window, game);
+            continue;
+        }
+
         const auto now = Clock::now();
-        game.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-        game.Draw();
-        game.graphics.Present(window.Size());
-        window.Swap();
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / game.targetFrameRate));
+        if (wasPaused) lastFrame = nextFrame = now;
+        game.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Paint(window, game);
+        nextFrame = std::max(nextFrame + std::chrono::microseconds(1'000'000 / game.targetFrameRate), Clock::now());
+        std::this_thread::sleep_until(nextFrame);
     }
+}
+
+Bitmap LoadIcon(const IFileSystem& files, const std::string& key) {
+    const std::string bytes = files.Read(AssetFolder() / (key + ".png"));
+    return Assets::Reading(key + ".png", [&] { return Bitmap::FromPng(bytes); });
 }
 
 }  // namespace
@@ -60,18 +70,22 @@ int RunInWindow(int argc, char** argv, const Program& program) {
     return RunMain(program.name, [&] {
         const auto options = ParseOptions(argc, argv, program.name, OptionSet::Game);
         if (!options) return 0;
+        CheckAssets();
+        const DataFolderLock lock(options->dataFolder);
         ConsoleLog log;
         SystemClock clock;
         DiskFiles files;
-        DesktopDevice device(log);
+        DesktopDevice device(log, options->config);
         CurlHttp http;
         DiskFiles quickFiles(false);
         AnalyticsFiles analytics(quickFiles, options->dataFolder);
         NoStore store;
-        GlWindow window(program.title, options->size.value_or(Int2(540, 960)), GlWindow::Mode::Visible);
+        GlWindow window(program.title, options->size, GlWindow::Mode::Visible);
+        window.SetIcon(LoadIcon(files, program.icon));
+        const auto audio = MixerOutput::Open(log);
         Engine game({log, clock, files, device, http, analytics, store, window, AssetFolder(), options->dataFolder,
-                     options->config, std::random_device()()});
-        game.Resize(ViewportSize(window.Size()));
+                     options->config, std::random_device()(), /*ads=*/nullptr, audio.get()});
+        FitToWindow(window, game);
         program.compose(game);
         Play(window, game);
         return 0;

@@ -26,6 +26,7 @@ Engine::Engine(Host givenHost)
       templates(assets, components),
       tweens(log),
       physics(time),
+      audio(host.audio),
       graphics(host.display, assets),
       ui(*this),
       scenes(*this) {
@@ -45,7 +46,7 @@ void Engine::BindServices() {
     const auto bind = [&](auto&... services) { (project.BindInstance(services), ...); };
     bind(*this, host, host.config, host.clock, host.files, host.device, host.analytics, host.store, web);
     bind(log, time, random, screen, scheduler, input, assets, preferences, localization, layers);
-    bind(tweens, navigation, physics, graphics, ui, scenes);
+    bind(tweens, navigation, physics, audio, graphics, ui, scenes);
 }
 
 void Engine::Frame(float seconds) {
@@ -55,6 +56,7 @@ void Engine::Frame(float seconds) {
     time.now += time.delta;
     ++time.frame;
     scheduler.BeginFrame();
+    audio.Advance(time.unscaledDelta);
 
     scenes.AdvanceLoads();
     StartNewComponents();
@@ -109,6 +111,7 @@ void Engine::Resize(Int2 size) {
 
 void Engine::SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) == focused) return;
+    audio.SetPaused(!focused);
     if (focused) log.Guarded([&] { OnPauseChange(false); });
     log.Guarded([&] { OnFocusChange(focused); });
     if (focused) return;

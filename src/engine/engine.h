@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/host/host.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
@@ -81,6 +82,7 @@ public:
     Tweens tweens;
     Navigation navigation;
     Physics physics;
+    Audio audio;
     Graphics graphics;
     Ui ui;
     Scenes scenes;

@@ -1,6 +1,7 @@
 #include "engine/engine_components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/collider.h"
@@ -22,7 +23,7 @@
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    registry.Add<Animator>();
+    registry.Add<Animator, AudioSource>();
     registry.Add<NavAgent, NavSurface, Collider, KinematicBody>();
     registry.Add<Camera, Light, MeshRenderer>();
     registry.Add<RectTransform, Canvas, CanvasGroup, Mask, Row, Column, Grid>();

@@ -6,6 +6,9 @@ namespace engine {
 class Animator;
 class Archive;
 class Assets;
+class Audio;
+class AudioClip;
+class AudioSource;
 class Button;
 class Camera;
 class Canvas;
@@ -19,6 +22,7 @@ class Graphic;
 class Graphics;
 class IAdSdk;
 class IAnalyticsBackEnd;
+class IAudioOutput;
 class IClock;
 class IDevice;
 class IFileSystem;

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "desktop/data_folder_lock.h"
 #include "drive/script.h"
 
 int main(int argc, char** argv) {
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
         if (!options) return 0;
         const std::string script = desktop::DiskFiles().Read(options->script == "-" ? "/dev/stdin" : options->script);
 
+        desktop::CheckAssets();
+        const desktop::DataFolderLock lock(options->dataFolder);
         drive::Driver driver(*options, app::ComposeGame);
         driver.host.log.console.emplace();
         driver.Start();

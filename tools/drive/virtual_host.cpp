@@ -1,6 +1,7 @@
 #include "drive/virtual_host.h"
 
 #include "desktop/program.h"
+#include "engine/audio/audio_clip.h"
 
 namespace drive {
 
@@ -50,6 +51,10 @@ void VirtualDevice::OpenLink(const std::string& url) {
     if (!url.empty()) log.Info("Would open {}", openedLinks.emplace_back(url));
 }
 
+void VirtualAudio::Play(int, const AudioClip& clip, float fromSecond, bool loop, float volume) {
+    started.push_back({clip.name, fromSecond, loop, volume});
+}
+
 void LazyDisplay::MakeCurrent() {
     if (!window) window.emplace("", Int2(16), desktop::GlWindow::Mode::Offscreen);
     window->MakeCurrent();
@@ -73,7 +78,8 @@ Host VirtualHost::Describe() {
             .dataFolder = options.dataFolder,
             .config = options.config,
             .seed = options.seed,
-            .ads = ads};
+            .ads = ads,
+            .audio = &audio};
 }
 
 }  // namespace drive

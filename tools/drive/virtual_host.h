@@ -9,6 +9,7 @@
 #include "desktop/options.h"
 #include "drive/fwd.h"
 #include "drive/virtual_services.h"
+#include "engine/host/audio_output.h"
 
 namespace drive {
 
@@ -74,6 +75,23 @@ struct VirtualDevice final : IDevice {
     std::vector<std::string> vibrations;
 };
 
+/// Notes each sound that starts. For those that play now, see `Audio::Playing`.
+struct VirtualAudio final : IAudioOutput {
+    struct Sound {
+        std::string clip;
+        float fromSecond;
+        bool loop;
+        float volume;
+    };
+
+    void Play(int voice, const AudioClip& clip, float fromSecond, bool loop, float volume) override;
+    void Stop(int) override {}
+    void SetPaused(bool value) override { paused = value; }
+
+    std::vector<Sound> started;
+    bool paused = false;
+};
+
 /// Opens an offscreen context when the first thing is drawn.
 class LazyDisplay final : public IDisplay {
 public:
@@ -99,6 +117,7 @@ struct VirtualHost {
     VirtualStore store;
     /// In place of the game's placeholder ads.
     IAdSdk* ads = nullptr;
+    VirtualAudio audio;
     LazyDisplay display;
 };
 

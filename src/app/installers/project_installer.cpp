@@ -1,5 +1,8 @@
 #include "app/flow/app_controller.h"
 #include "app/installers/installers.h"
+#include "core/audio/audio_settings.h"
+#include "core/audio/game_audio_config.h"
+#include "core/audio/game_audio_controller.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "core/flow/quality_controller.h"
 #include "core/flow/scene_loader.h"
@@ -9,11 +12,23 @@
 
 namespace app {
 
+namespace {
+
+void BindSounds(Scene& scene) {
+    scene.GetContainer().Bind<GameAudioController>();
+    scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
+    scene.BindSettings<AudioSettings>("settings/audio").As<IAudioSettings>();
+    AudioInstaller::InstallBindings(scene);
+}
+
+}  // namespace
+
 void InstallProject(Scene& project) {
     SaveSystemInstaller::InstallBindings(project);
     SaveDataSystemInstaller::InstallBindings(project);
     CommonInstaller::InstallBindings(project);
     UserProfileInstaller::InstallBindings(project);
+    VibrationInstaller::InstallBindings(project);
     HindiLocalizationOnIOSFixInstaller::InstallBindings(project);
     ProjectInstaller::InstallBindings(project);
 }
@@ -26,6 +41,7 @@ void ProjectInstaller::InstallBindings(Scene& scene) {
     container.Bind<AppController>();
     container.Bind<IsDeviceWeakChecker>();
     container.Bind<QualityController>();
+    BindSounds(scene);
 }
 
 }  // namespace app

@@ -42,6 +42,8 @@ struct Host {
     std::uint64_t seed = 0;
     /// Null where there is none; the game then shows placeholders of its own.
     IAdSdk* ads = nullptr;
+    /// Null where there is no sound device.
+    IAudioOutput* audio = nullptr;
 };
 
 }  // namespace engine
