@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/fwd.h"
+#include "services/fwd.h"
 
 /// Puts the layers together into the game.
 namespace app {
 
-using namespace core;
+using namespace services;
 
 }  // namespace app

@@ -4,12 +4,14 @@
 #include "app/installers/installers.h"
 #include "core/installers.h"
 #include "engine/engine.h"
+#include "services/installers.h"
 #include "visual/insects/insect_renderer.h"
 
 namespace app {
 
 void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterComponents(registry);
+    services::RegisterComponents(registry);
     registry.Add<UiSceneController>();
     registry.Add<visual::InsectRenderer>();
 }

@@ -12,7 +12,7 @@ class AnalyticsFiles : public IAnalyticsBackEnd {
 public:
     static constexpr std::size_t LargestFile = 1 << 20;
 
-    /// Give it files that do not wait for the disk. Both arguments outlive it.
+    /// Both arguments outlive it.
     AnalyticsFiles(IFileSystem& files, const Path& dataFolder) : files(files), dataFolder(dataFolder) {}
 
     Task<std::string> Start(std::string, AnalyticsAccount) override { co_return ""; }

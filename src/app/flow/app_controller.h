@@ -6,11 +6,11 @@
 
 namespace app {
 
-/// Writes the saves when the game loses focus and when it ends.
+/// Starts analytics, and writes the saves when the game loses focus and when it ends.
 class AppController : public IInitializable, public IDisposable {
 public:
-    AppController(AppEventsBroadcaster& eventsBroadcaster, DataContainer& dataContainer)
-        : eventsBroadcaster(eventsBroadcaster), dataContainer(dataContainer) {}
+    AppController(AppEventsBroadcaster& eventsBroadcaster, DataContainer& dataContainer, GameAnalytics& gameAnalytics)
+        : eventsBroadcaster(eventsBroadcaster), dataContainer(dataContainer), gameAnalytics(gameAnalytics) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -20,6 +20,7 @@ private:
 
     AppEventsBroadcaster& eventsBroadcaster;
     DataContainer& dataContainer;
+    GameAnalytics& gameAnalytics;
     Subscription focus;
 };
 

@@ -12,6 +12,11 @@ struct ProjectInstaller {
     static void InstallBindings(Scene& scene);
 };
 
+/// The settings that remote configuration may overwrite and that live for the whole run.
+struct RemoteConfigInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
 struct SplashSceneInstaller {
     static void InstallBindings(Scene& scene);
 };

@@ -9,6 +9,7 @@
 #include "core/installers.h"
 #include "core/previews/sprite_atlases_container.h"
 #include "engine/engine.h"
+#include "services/installers.h"
 
 namespace app {
 
@@ -30,6 +31,10 @@ void InstallProject(Scene& project) {
     UserProfileInstaller::InstallBindings(project);
     VibrationInstaller::InstallBindings(project);
     HindiLocalizationOnIOSFixInstaller::InstallBindings(project);
+    IntegrationInstaller::InstallBindings(project);
+    AnalyticsInstaller::InstallBindings(project);
+    RemoteConfigInstaller::InstallBindings(project);
+    AdsInstaller::InstallBindings(project);
     ProjectInstaller::InstallBindings(project);
 }
 

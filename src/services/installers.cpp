@@ -1,0 +1,73 @@
+#include "services/installers.h"
+
+#include "core/flow/app_events_broadcaster.h"
+#include "core/saves/data_container.h"
+#include "engine/engine.h"
+#include "services/ads/ads_data.h"
+#include "services/ads/ads_service.h"
+#include "services/ads/banner_show_controller.h"
+#include "services/ads/custom_ads_service.h"
+#include "services/ads/placeholder_ads.h"
+#include "services/analytics/analytics_data.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/game_analytics.h"
+#include "services/analytics/install_refferer_bridge.h"
+#include "services/analytics/networks/buffered_networks.h"
+#include "services/analytics/networks/direct_networks.h"
+#include "services/remote_config/game_remote_config.h"
+#include "services/remote_config/location_remote_config.h"
+#include "services/remote_config/providers.h"
+#include "services/remote_config/rate_us_remote_config.h"
+
+namespace services {
+
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<BannerShowController, PlaceholderAds>();
+}
+
+void InstallRemoteConfig(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.Bind<RemoteValues>();
+    container.Bind<FirebaseRemoteConfig>().As<IRemoteConfigProvider>();
+    container.Bind<RemoteConfigSource>();
+    scene.BindSettings<GameRemoteConfig>("settings/services/game_remote_config").Eager();
+    scene.BindSettings<RateUsRemoteConfig>("settings/services/rate_us").Eager();
+    scene.BindSettings<LocationRemoteConfig>("settings/services/location_indexes").Eager();
+}
+
+void IntegrationInstaller::InstallBindings(Scene& scene) {
+    scene.GetContainer().Bind<FirebaseService>();
+}
+
+void AnalyticsInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.BindTransient<EventFlusher>();
+    container.BindTransient<EventBuffer>();
+    container.Bind<CommonParametersProvider>();
+    container.Bind<AnalyticsService>().As<IAnalyticsService>();
+    scene.BindSettings<AttributionSettings>("settings/services/attribution");
+    container.Bind<AmplitudeAnalyticsNetwork>().As<IAnalyticsNetwork>();
+    container.Bind<AppMetricaAnalyticsNetwork>().As<IAnalyticsNetwork>();
+    container.Bind<AppsFlyerAnalyticsNetwork>().As<IAnalyticsNetwork>();
+    container.Bind<FacebookAnalyticsNetwork>().As<IAnalyticsNetwork>();
+    container.Bind<FirebaseAnalyticsNetwork>().As<IAnalyticsNetwork>();
+    container.Bind<InstallReffererBridge>();
+    container.Bind<GameAnalytics>();
+    container.Resolve<DataContainer>().GetData<AnalyticsData>().StampInstall(container.Resolve<IClock>().UtcNow());
+}
+
+void AdsInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    if (IAdSdk* sdk = scene.GetEngine().host.ads) {
+        container.BindInstance(*sdk);
+    } else {
+        scene.BindTemplate<PlaceholderAds>("ui/services/placeholder_ads").As<IAdSdk>();
+    }
+    container.Bind<IronSourceAdsAdapter>().As<IAdsAdapter>();
+    container.Bind<AdsAvailableService>();
+    container.Bind<AdsService>();
+    container.Bind<CustomAdsService>().As<IRewardedService>();
+    container.Resolve<DataContainer>().GetData<AdsData>();
+}
+
+}  // namespace services
