@@ -6,10 +6,12 @@
 #include "engine/engine.h"
 #include "services/installers.h"
 #include "visual/insects/insect_renderer.h"
+#include "visual/visual_components.h"
 
 namespace app {
 
 void RegisterComponents(ComponentRegistry& registry) {
+    visual::RegisterComponents(registry);
     core::RegisterComponents(registry);
     services::RegisterComponents(registry);
     registry.Add<UiSceneController>();

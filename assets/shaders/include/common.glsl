@@ -13,12 +13,13 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aUv0;
 layout(location = 4) in vec4 aUv1;
 layout(location = 5) in vec4 aUv2;
+layout(location = 6) in vec4 aUv3;
 // For each instance: the rows of its matrix, its tint, and four numbers of its own.
-layout(location = 6) in vec4 iRow0;
-layout(location = 7) in vec4 iRow1;
-layout(location = 8) in vec4 iRow2;
-layout(location = 9) in vec4 iTint;
-layout(location = 10) in vec4 iCustom;
+layout(location = 7) in vec4 iRow0;
+layout(location = 8) in vec4 iRow1;
+layout(location = 9) in vec4 iRow2;
+layout(location = 10) in vec4 iTint;
+layout(location = 11) in vec4 iCustom;
 
 vec3 ToWorld(vec3 point) {
     return vec4(point, 1.0) * mat3x4(iRow0, iRow1, iRow2);

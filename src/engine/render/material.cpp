@@ -51,6 +51,7 @@ std::shared_ptr<Material> Material::Load(Assets& assets, const std::string& key)
     MaterialFile file;
     assets.Fill(key, file);
     Material& material = file.material;
+    material.name = key.substr(key.rfind('/') + 1);
     if (!assets.Exists("shaders/" + material.shader + ".glsl")) Fail("{}.json: no shader \"{}\"", key, material.shader);
     for (const auto& [name, uniform] : file.values) material.Set(name, uniform.value);
     for (const auto& [name, texture] : file.textures) material.Set(name, assets.Get<Texture>(texture));

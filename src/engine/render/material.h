@@ -4,6 +4,21 @@
 
 namespace engine {
 
+/// What the new colour or the one already there is multiplied by before the two are added.
+enum class BlendFactor {
+    Zero,
+    One,
+    DstColor,
+    SrcColor,
+    OneMinusDstColor,
+    SrcAlpha,
+    OneMinusSrcColor,
+    DstAlpha,
+    OneMinusDstAlpha,
+    SrcAlphaSaturate,
+    OneMinusSrcAlpha
+};
+
 /// A shader with its values and drawing state. Whatever shares a material is drawn together, so tint an object through
 /// its renderer instead of copying one.
 class Material : public ShaderValues {
@@ -11,13 +26,16 @@ public:
     static constexpr int OpaqueQueue = 2000;
     static constexpr int TransparentQueue = 3000;
 
-    /// For `Alpha` and `Additive` a shader writes premultiplied colour.
-    enum class Blend { Opaque, Alpha, Additive, Multiply };
+    /// For `Alpha` and `Additive` a shader writes premultiplied colour. `Factors` takes a `BlendFactor` from each of
+    /// the values "_BlendSrc" and "_BlendDst".
+    enum class Blend { Opaque, Alpha, Additive, Multiply, Factors };
 
     explicit Material(std::string shader = "lit") : shader(std::move(shader)) {}
     /// Reads "<key>.json": the fields below, "values" (numbers, lists or colours), "textures" and "keywords".
     static std::shared_ptr<Material> Load(Assets& assets, const std::string& key);
 
+    /// Of its file, without the folder.
+    std::string name;
     /// Names "shaders/<shader>.glsl".
     std::string shader;
     /// Lower queues are drawn first.

@@ -16,7 +16,7 @@ namespace engine {
 class Mesh {
 public:
     /// How many of `uvs` reach a shader.
-    static constexpr std::size_t ShaderUvChannels = 3;
+    static constexpr std::size_t ShaderUvChannels = 4;
 
     /// Reads "<key>.mesh". The keys "sphere", "cube" and "plane" are built in, each one unit across.
     static std::shared_ptr<Mesh> Load(Assets& assets, const std::string& key);

@@ -30,6 +30,8 @@ Mesh MakeCube() {
     for (const Vec3 turn : {Vec3(0, 0, 0), {180, 0, 0}, {90, 0, 0}, {-90, 0, 0}, {0, 0, 90}, {0, 0, -90}}) {
         mesh.Append(MakePlane(), Compose(Euler(turn) * axis::Up / 2.f, Euler(turn)));
     }
+    // Turning the faces leaves rounding errors, and they should meet exactly.
+    for (Vec3& vertex : mesh.vertices) vertex = glm::round(vertex * 2.f) / 2.f;
     return mesh;
 }
 

@@ -47,6 +47,8 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     /// It goes, with everything below it, after the late update of this frame.
     void Destroy();
+    /// The same at once. Not for a node that has code running, or whose siblings are being walked.
+    void DestroyNow();
 
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
@@ -164,7 +166,6 @@ private:
     void MarkMoved();
     std::unique_ptr<Node> Detach();
     void EndTree();
-    void DestroyNow();
 
     Engine* owner;
     Scene* scene;

@@ -28,7 +28,7 @@ using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 /// The attribute locations of shaders/include/common.glsl.
-enum Attribute : GLuint { PositionAttribute, NormalAttribute, ColorAttribute, UvAttribute, InstanceAttribute = 6 };
+enum Attribute : GLuint { PositionAttribute, NormalAttribute, ColorAttribute, UvAttribute, InstanceAttribute = 7 };
 
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);

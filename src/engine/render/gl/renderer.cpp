@@ -28,6 +28,22 @@ void ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+GLenum BlendFactorOf(const Material& material, const std::string& name) {
+    // In the order of `BlendFactor`.
+    constexpr GLenum Factors[] = {GL_ZERO,
+                                  GL_ONE,
+                                  GL_DST_COLOR,
+                                  GL_SRC_COLOR,
+                                  GL_ONE_MINUS_DST_COLOR,
+                                  GL_SRC_ALPHA,
+                                  GL_ONE_MINUS_SRC_COLOR,
+                                  GL_DST_ALPHA,
+                                  GL_ONE_MINUS_DST_ALPHA,
+                                  GL_SRC_ALPHA_SATURATE,
+                                  GL_ONE_MINUS_SRC_ALPHA};
+    return Factors[std::clamp<int>(material.GetFloat(name), 0, std::size(Factors) - 1)];
+}
+
 /// How many at the front share the first `fields` of their key.
 template <class Sorted>
 std::size_t RunLength(std::span<Sorted> list, int fields) {
@@ -66,6 +82,10 @@ void Renderer::Use(const Material& material) {
     if (material.blend == Material::Blend::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (material.blend == Material::Blend::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     if (material.blend == Material::Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    if (material.blend == Material::Blend::Factors) {
+        glBlendFuncSeparate(BlendFactorOf(material, "_BlendSrc"), BlendFactorOf(material, "_BlendDst"), GL_ZERO,
+                            GL_ONE);
+    }
 }
 
 void Renderer::SetMainTexture(const Texture* texture) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "visual/fwd.h"
+
+namespace visual {
+
+void RegisterComponents(ComponentRegistry& registry);
+
+}  // namespace visual
