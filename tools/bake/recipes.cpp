@@ -1,14 +1,16 @@
 #include "bake/bakery.h"
 #include "bake/copy/copy_recipes.h"
-#include "bake/models/model_recipes.h"
 #include "bake/grade/grade_recipe.h"
+#include "bake/models/model_recipes.h"
 
 namespace bake {
 
 std::vector<Recipe> AllRecipes() {
     return {
-        {".json", {"tools/bake/copy"}, CopyJson},    {".grade.json", {"tools/bake/grade"}, BakeGrade},
-        {".glsl", {"tools/bake/copy"}, CopyFile},    {".html", {"tools/bake/copy"}, CopyFile},
+        {".json", {"tools/bake/copy"}, CopyJson},
+        {".grade.json", {"tools/bake/grade"}, BakeGrade},
+        {".glsl", {"tools/bake/copy"}, CopyFile},
+        {".html", {"tools/bake/copy"}, CopyFile},
         {".svg", {"tools/bake/copy"}, RasteriseSvg},
         {".model.json", {"tools/bake/models"}, BakeModel},
         {".food.json", {"tools/bake/models", "src/colony/world/baked"}, BakeFood},
