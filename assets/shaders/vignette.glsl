@@ -14,7 +14,7 @@ void main() {
     vec2 band = _Width * mix(vec2(1.0 / _Ratio, 1.0), vec2(1.0, _Ratio), _Vertical);
     vInwards = aUv0.x;
     // Other cameras that see its layer must not draw it.
-    bool ownCamera = distance((_View * vec4(ToWorld(vec3(0.0)), 1.0)).xyz, vec3(0.0, 0.0, _Distance)) < _Distance;
+    bool ownCamera = distance((_View * vec4(ToWorld(vec3(0.0)), 1.0)).xyz, vec3(0.0, 0.0, _Distance)) < 0.05;
     gl_Position = vec4(aPosition.xy * (1.0 - min(band, 1.0) * vInwards) * float(ownCamera), 0.0, 1.0);
 }
 #else

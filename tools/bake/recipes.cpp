@@ -2,6 +2,7 @@
 #include "bake/copy/copy_recipes.h"
 #include "bake/grade/grade_recipe.h"
 #include "bake/models/model_recipes.h"
+#include "bake/sound/sound_recipe.h"
 
 namespace bake {
 
@@ -12,6 +13,7 @@ std::vector<Recipe> AllRecipes() {
         {".glsl", {"tools/bake/copy"}, CopyFile},
         {".html", {"tools/bake/copy"}, CopyFile},
         {".svg", {"tools/bake/copy"}, RasteriseSvg},
+        {".score.json", {"tools/bake/sound"}, BakeSound},
         {".model.json", {"tools/bake/models"}, BakeModel},
         {".food.json", {"tools/bake/models", "src/colony/world/baked"}, BakeFood},
         {".ground.json", {"tools/bake/models", "src/colony/world/baked"}, BakeGround},
