@@ -54,7 +54,9 @@ Node* FindFrom(Node& node, std::span<const std::string> address) {
 /// The type of the first component on a node that is the game's and not the engine's.
 std::string_view OwnType(const Node& node) {
     for (const auto& component : node.Components()) {
-        if (!component->GetTypeName().starts_with("engine::")) return Unqualified(component->GetTypeName());
+        const std::string_view type = component->GetTypeName();
+        // Every button bounces, so that name tells none from another.
+        if (!type.starts_with("engine::") && type != "core::BounceButton") return Unqualified(type);
     }
     return {};
 }

@@ -1,0 +1,66 @@
+#include "engine/ui/graphics/text.h"
+#include "support/fixtures.h"
+
+namespace tests {
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Game().Resize({108, 192});
+        Build(R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 4.8, "background": "#0000FF"}, "Light": {}})");
+    }
+    void Draw() {
+        driver.Step();
+        picture = driver.Screenshot();
+    }
+    /// The channel that outshines the others at a pixel: 'r', 'g', 'b', or '-'.
+    char Hue(int x, int y) const {
+        const Bitmap::Pixel pixel = picture.At(x, y);
+        for (int i = 0; i < 3; ++i) {
+            if (pixel[i] > 60 + std::max(pixel[(i + 1) % 3], pixel[(i + 2) % 3])) return "rgb"[i];
+        }
+        return '-';
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(RenderTest, TheWorldIsDrawnUprightByDepthAndLayer) {
+    Build(R"({"position": [1, 2, 0], "MeshRenderer": {"mesh": "cube", "tint": "#FF0000"}})");
+    Build(R"({"position": [1, 2, 3], "scale": 2, "MeshRenderer": {"mesh": "cube", "tint": "#00FF00"}})");
+    Build(R"({"position": [1, -2, 0], "layer": "Battle", "MeshRenderer": {"mesh": "cube"}})");
+    Draw();
+    EXPECT_EQ((std::string{Hue(74, 136), Hue(74, 151), Hue(34, 136), Hue(74, 56)}), "rgbb");
+}
+
+TEST_F(RenderTest, TheInterfaceIsFilledClippedAndBlended) {
+    Build(R"({"Canvas": {}, "children": [
+        {"anchor": "topEdge", "size": [0, 200], "Panel": {"color": "#FF0000", "fillAmount": 0.5}},
+        {"size": 400, "Panel": {"color": "#00FF00", "fillMethod": "Radial", "fillAmount": 0.25}},
+        {"anchor": "bottomLeft", "size": 200, "Mask": {}, "children": [{"size": 600, "Panel": {"color": "#FF0000"}}]},
+        {"anchor": "bottomRight", "size": 200, "CanvasGroup": {"alpha": 0.5}, "children": [{"Panel": {"color": "#FF0000"}}]}]})");
+    Draw();
+    EXPECT_EQ((std::string{Hue(30, 182), Hue(80, 182), Hue(62, 104), Hue(46, 104), Hue(10, 10), Hue(30, 10)}), "rbgbrb");
+    EXPECT_NEAR(picture.At(98, 10)[0], 128, 3);
+    EXPECT_NEAR(picture.At(98, 10)[2], 128, 3);
+}
+
+TEST_F(RenderTest, DrawCallsDoNotGrowWithMeshesOrLabels) {
+    Node& canvas = Build(R"({"Canvas": {}})");
+    const auto callsAfterAdding = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Build(R"({"MeshRenderer": {"mesh": "cube"}})");
+            Build(R"({"MeshRenderer": {"mesh": "plane"}})");
+            Build(R"({"size": 200, "Panel": {}, "children": [{"Image": {"sprite": "icons/ant"}}, {"name": "label", "Text": {}}]})",
+                  &canvas).Find<Text>("label")->SetText(std::to_string(i));
+        }
+        Draw();
+        return Game().graphics.Stats().drawCalls;
+    };
+    const int few = callsAfterAdding(1);
+    EXPECT_EQ(callsAfterAdding(40), few);
+}
+
+}  // namespace
+}  // namespace tests
