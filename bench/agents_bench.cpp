@@ -12,7 +12,8 @@ protected:
 
     NavSurface& surface = Build(R"({"NavSurface": {}, "children": [
         {"scale": 80, "MeshRenderer": {"mesh": "plane"}},
-        {"position": [0, 70, -50], "rotation": [55, 0, 0], "Camera": {"fieldOfView": 80}, "Light": {}}]})").Get<NavSurface>();
+        {"position": [0, 70, -50], "rotation": [55, 0, 0], "Camera": {"fieldOfView": 80}, "Light": {}}]})")
+                              .Get<NavSurface>();
     std::vector<NavAgent*> agents;
 
     void SetUp() override { surface.Build(); }

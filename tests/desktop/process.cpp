@@ -57,7 +57,8 @@ void Process::Signal(int number) const {
 
 int Process::Finish() {
     if (id == 0) return -1;
-    while (ReadMore()) {}
+    while (ReadMore()) {
+    }
     int status = 0;
     waitpid(std::exchange(id, 0), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

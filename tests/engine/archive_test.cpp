@@ -28,7 +28,12 @@ struct Record {
 
 TEST(Archive, ARecordSurvivesBothWrittenForms) {
     using Mode = Archive::Mode;
-    Record record{-7, 0.1f, Mood::Cross, Vec2(1, 2), {"ä\"", ""}, {{Mood::Cross, 1}, {Mood::Calm, 2}},
+    Record record{-7,
+                  0.1f,
+                  Mood::Cross,
+                  Vec2(1, 2),
+                  {"ä\"", ""},
+                  {{Mood::Cross, 1}, {Mood::Calm, 2}},
                   *DateTime::Parse("2026-03-01T12:30:00.5+01:00")};
     for (const auto& [write, read] :
          {std::pair(Mode::WriteSave, Mode::ReadSave), {Mode::WritePlain, Mode::ReadSettings}}) {
@@ -40,9 +45,11 @@ TEST(Archive, ARecordSurvivesBothWrittenForms) {
 
 TEST(Archive, WrongTextIsRefusedWithItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"cuont": 1})", "cuont"},        {R"({"count": "1"})", "count"},     {R"({"count": 3000000000})", "count"},
-        {R"({"share": 1e60})", "share"},     {R"({"mood": "Sad"})", "Sad"},      {R"({"place": [1, 2, 3]})", "place"},
-        {R"({"names": ["a", 2]})", "names"}, {R"({"seen": "2026-02-30"})", "seen"}, {std::string(100'000, '['), ""},
+        {R"({"cuont": 1})", "cuont"},          {R"({"count": "1"})", "count"},
+        {R"({"count": 3000000000})", "count"}, {R"({"share": 1e60})", "share"},
+        {R"({"mood": "Sad"})", "Sad"},         {R"({"place": [1, 2, 3]})", "place"},
+        {R"({"names": ["a", 2]})", "names"},   {R"({"seen": "2026-02-30"})", "seen"},
+        {std::string(100'000, '['), ""},
     };
     for (const auto& [text, place] : cases) {
         Record record;

@@ -74,7 +74,8 @@ TEST_F(MotionTest, AnAnimatorFollowsItsTransitionsAndRaisesEachEventOnce) {
         "transitions": [{"from": "idle", "to": "walk", "when": [{"parameter": "moving", "is": "True"}]},
                         {"to": "attack", "when": [{"parameter": "Attack"}]}]})");
     auto& animator = node.AddComponent<Animator>("set");
-    const Subscription listening = animator.OnEvent.Subscribe([this](const std::string& name, float) { notes += name; });
+    const Subscription listening =
+        animator.OnEvent.Subscribe([this](const std::string& name, float) { notes += name; });
     animator.SetBool("moving", true);
     driver.Wait(1.2);
     animator.SetBool("moving", false);

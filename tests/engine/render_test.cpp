@@ -8,7 +8,8 @@ class RenderTest : public EngineTest {
 protected:
     RenderTest() {
         Game().Resize({108, 192});
-        Build(R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 4.8, "background": "#0000FF"}, "Light": {}})");
+        Build(
+            R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 4.8, "background": "#0000FF"}, "Light": {}})");
     }
     void Draw() {
         driver.Step();
@@ -41,7 +42,8 @@ TEST_F(RenderTest, TheInterfaceIsFilledClippedAndBlended) {
         {"anchor": "bottomLeft", "size": 200, "Mask": {}, "children": [{"size": 600, "Panel": {"color": "#FF0000"}}]},
         {"anchor": "bottomRight", "size": 200, "CanvasGroup": {"alpha": 0.5}, "children": [{"Panel": {"color": "#FF0000"}}]}]})");
     Draw();
-    EXPECT_EQ((std::string{Hue(30, 182), Hue(80, 182), Hue(62, 104), Hue(46, 104), Hue(10, 10), Hue(30, 10)}), "rbgbrb");
+    EXPECT_EQ((std::string{Hue(30, 182), Hue(80, 182), Hue(62, 104), Hue(46, 104), Hue(10, 10), Hue(30, 10)}),
+              "rbgbrb");
     EXPECT_NEAR(picture.At(98, 10)[0], 128, 3);
     EXPECT_NEAR(picture.At(98, 10)[2], 128, 3);
 }
@@ -52,14 +54,17 @@ TEST_F(RenderTest, DrawCallsDoNotGrowWithMeshesOrLabels) {
         for (int i = 0; i < count; ++i) {
             Build(R"({"MeshRenderer": {"mesh": "cube"}})");
             Build(R"({"MeshRenderer": {"mesh": "plane"}})");
-            Build(R"({"size": 200, "Panel": {}, "children": [{"Image": {"sprite": "icons/ant"}}, {"name": "label", "Text": {}}]})",
-                  &canvas).Find<Text>("label")->SetText(std::to_string(i));
+            Build(
+                R"({"size": 200, "Panel": {}, "children": [{"Image": {"sprite": "icons/ant"}}, {"name": "label", "Text": {}}]})",
+                &canvas)
+                .Find<Text>("label")
+                ->SetText(std::to_string(i));
         }
         Draw();
         return Game().graphics.Stats().drawCalls;
     };
-    const int few = callsAfterAdding(1);
-    EXPECT_EQ(callsAfterAdding(40), few);
+    const int few = callsAfterAdding(20);
+    EXPECT_EQ(callsAfterAdding(200), few);
 }
 
 }  // namespace

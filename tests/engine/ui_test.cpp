@@ -22,7 +22,8 @@ protected:
     /// Left, bottom, width and height.
     std::array<long, 4> Box(std::string_view name) const {
         const Rect rect = canvas->Find(name)->GetRect().ScreenRect();
-        return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x), std::lround(rect.Size().y)};
+        return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x),
+                std::lround(rect.Size().y)};
     }
     void Post(InputEvent event) {
         Game().input.Post(std::move(event));
@@ -132,7 +133,8 @@ TEST_F(UiTest, AListCoastsStopsAtItsEndsAndSwallowsTheTapItBeganOn) {
 }
 
 TEST_F(UiTest, APagerRestsOnAPageAndTurnsOneAtATime) {
-    Show(R"({"name": "pager", "size": 400, "Pager": {}, "children": [{"name": "content", "children": [{}, {"name": "b"}, {}]}]})");
+    Show(
+        R"({"name": "pager", "size": 400, "Pager": {}, "children": [{"name": "content", "children": [{}, {"name": "b"}, {}]}]})");
     Pager& pager = *canvas->Find<Pager>("pager");
     for (const auto& [drag, page] : {std::pair(-40, 0), {-530, 1}, {-300, 2}, {-300, 2}}) {
         driver.Drag("Canvas/pager", Vec2(drag, 0));
@@ -165,9 +167,12 @@ TEST_F(UiTest, AScriptPlaysAndAFailedStepTellsItsLineAndReason) {
     EXPECT_THAT(drive::DescribeScreen(Game()), testing::HasSubstr("Canvas/go"));
 
     const std::pair<const char*, const char*> cases[] = {
-        {"tap Canvas/under", "cannot be reached"}, {"tap Canvas/hidden", "not visible"},
-        {"until Canvas/hidden 1", "within 1"},     {"expect Canvas/go Go", "reads \"Go on\""},
-        {"wait soon", "no number"},                {"jump", "no such step"},
+        {"tap Canvas/under", "cannot be reached"},
+        {"tap Canvas/hidden", "not visible"},
+        {"until Canvas/hidden 1", "within 1"},
+        {"expect Canvas/go Go", "reads \"Go on\""},
+        {"wait soon", "no number"},
+        {"jump", "no such step"},
     };
     for (const auto& [step, reason] : cases) {
         EXPECT_THAT([&] { Play(std::string("\n") + step); }, testing::AllOf(FailsWith("line 2"), FailsWith(reason)));

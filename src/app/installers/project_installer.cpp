@@ -1,3 +1,4 @@
+#include "app/flow/ad_music_pause.h"
 #include "app/flow/app_controller.h"
 #include "app/installers/installers.h"
 #include "core/audio/audio_settings.h"
@@ -17,6 +18,7 @@ namespace {
 
 void BindSounds(Scene& scene) {
     scene.GetContainer().Bind<GameAudioController>();
+    scene.GetContainer().Bind<AdMusicPause>().Eager();
     scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
     scene.BindSettings<AudioSettings>("settings/audio").As<IAudioSettings>();
     AudioInstaller::InstallBindings(scene);

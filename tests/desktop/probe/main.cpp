@@ -18,9 +18,8 @@ protected:
     void Start() override {
         Engine& game = GetEngine();
         subscriptions += Find<Button>("button")->OnClick.Subscribe([this] { Click(); });
-        subscriptions += game.OnFocusChange.Subscribe([this](bool focused) {
-            Say(fmt::format("focus {} at frame {}", focused, GetEngine().time.frame));
-        });
+        subscriptions += game.OnFocusChange.Subscribe(
+            [this](bool focused) { Say(fmt::format("focus {} at frame {}", focused, GetEngine().time.frame)); });
         subscriptions += game.OnQuit.Subscribe([] { Say("quit"); });
         subscriptions += game.input.OnEvent.Subscribe([](const InputEvent& event) {
             if (event.type == InputEvent::Type::KeyDown) Say("key " + event.key);
