@@ -2,7 +2,9 @@
 
 #include "common.glsl"
 
-VARYING float vInwards;
+// From the middle of the screen to this point and to the inside of the ring, in widths of the ring.
+VARYING vec2 vPoint;
+flat VARYING vec2 vHole;
 
 #ifdef VERTEX
 uniform float _Ratio;
@@ -11,11 +13,13 @@ uniform float _Width;
 uniform float _Distance;
 
 void main() {
-    vec2 band = _Width * mix(vec2(1.0 / _Ratio, 1.0), vec2(1.0, _Ratio), _Vertical);
-    vInwards = aUv0.x;
+    vec2 band = clamp(_Width * mix(vec2(1.0 / _Ratio, 1.0), vec2(1.0, _Ratio), _Vertical), 1e-3, 1.0);
+    vec2 point = aPosition.xy * (1.0 - band * aUv0.x);
+    vPoint = point / band;
+    vHole = 1.0 / band - 1.0;
     // Other cameras that see its layer must not draw it.
     bool ownCamera = distance((_View * vec4(ToWorld(vec3(0.0)), 1.0)).xyz, vec3(0.0, 0.0, _Distance)) < 0.05;
-    gl_Position = vec4(aPosition.xy * (1.0 - min(band, 1.0) * vInwards) * float(ownCamera), 0.0, 1.0);
+    gl_Position = vec4(point * float(ownCamera), 0.0, 1.0);
 }
 #else
 uniform vec4 _Tint;
@@ -25,12 +29,14 @@ uniform sampler2D _MainTex;
 #endif
 
 void main() {
+    // Measured as a distance, so that the corners come out round.
+    float outwards = length(max(abs(vPoint) - vHole, 0.0));
 #ifdef TEXTURED
-    vec4 shade = texture(_MainTex, vec2(vInwards));
+    vec4 shade = texture(_MainTex, vec2(1.0 - outwards));
     shade.rgb /= max(shade.a, 1e-3);
 #else
-    vec4 shade = vec4(1.0, 1.0, 1.0, (1.0 - vInwards) * (1.0 - vInwards));
+    vec4 shade = vec4(1.0, 1.0, 1.0, outwards * outwards);
 #endif
-    fragColor = shade * vec4(_Tint.rgb, _Tint.a * _Transparency);
+    fragColor = min(shade * vec4(_Tint.rgb, _Tint.a * _Transparency), 1.0);
 }
 #endif

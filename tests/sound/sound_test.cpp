@@ -96,6 +96,8 @@ TEST_F(ShippedSounds, EverySkinIsHeardAndACrowdIsNoLouderThanAFew) {
             for (int i = 0; i < ants; ++i) {
                 const auto activity = i % 2 ? core::Activities::walk : core::Activities::collect;
                 audio.PlayActivitySound(static_cast<core::AntSkin>(skin), activity, true);
+                // A clip that is still loading is not played again, which would hide the limit.
+                if (i < 2) driver.Wait(0.1);
             }
             driver.Wait(0.1);
             return std::ranges::count_if(Game().audio.Playing(),

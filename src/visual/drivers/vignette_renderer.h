@@ -33,11 +33,11 @@ private:
     /// Runs from the screen's edge inwards. With none, the tint just fades out.
     std::shared_ptr<Texture> texture;
     std::string shader = "vignette";
-    Color tint = Color::Black().WithAlpha(0.3f);
+    Color tint = Color::Black().WithAlpha(0.18f);
     BlendFactor blendSrc = BlendFactor::SrcAlpha;
     BlendFactor blendDst = BlendFactor::OneMinusSrcAlpha;
     float transparency = 1;
-    float width = 0.25f;
+    float width = 0.35f;
     std::shared_ptr<Material> material = std::make_shared<Material>();
     Camera* camera = nullptr;
     Node* root = nullptr;
