@@ -62,6 +62,16 @@ TEST_F(Agents, WalkCheaply) {
     ExpectAtMost("Allocations in a second of their walk", AllocationsDuring([&] { driver.Wait(1); }), 0);
 }
 
+TEST_F(Agents, FindTheGroundBelowAHighGoalCheaply) {
+    const auto findFrom = [&](float height) {
+        return [this, height] {
+            EXPECT_TRUE(surface.GetMesh()->Nearest({1, height, 1}, std::numeric_limits<float>::max()));
+        };
+    };
+    const auto times = SecondsPerCall(21, {findFrom(7), findFrom(0)});
+    ExpectAtMost("Finding the ground from high above it, in searches from the ground", times[0] / times[1], 10);
+}
+
 TEST_F(Agents, SteerAndSearchCheaply) {
     Grow(1000, R"("avoidance": "Steer", "radius": 0.5, "stoppingDistance": 1.2)");
     BareCrowd crowd(surface.GetMesh(), 1000, agents[0]->radius, Speed);

@@ -158,17 +158,23 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavSe
     int size = 0;
     Require(dtCreateNavMeshData(&parameters, &data, &size));
     auto built = std::make_shared<NavMesh>();
+    rcVcopy(&built->bounds.min.x, config.bmin);
+    rcVcopy(&built->bounds.max.x, config.bmax);
     Require(dtStatusSucceed(built->mesh->init(data, size, DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(built->query->init(built->mesh.get(), SearchNodes)));
     return built;
 }
 
 std::optional<NavPoint> NavMesh::Nearest(Vec3 point, float maxDistance) const {
+    // Detour visits every place in the box where a tile could be, so the box must not be far larger than the ground.
+    const Vec3 size = bounds.Size();
+    const float margin = std::max(size.x, size.z);
+    const Vec3 center = glm::clamp(point, bounds.min - margin, bounds.max + margin);
     // Nearly every point is close to the ground, and a small box holds few polygons.
-    for (const float reach : {std::min(maxDistance, 1.f), std::min(maxDistance, 1e5f)}) {
-        const Vec3 extents(reach);
+    for (const float reach : {std::min(maxDistance, 1.f), maxDistance}) {
+        const Vec3 extents = glm::min(Vec3(reach), size + margin);
         NavPoint found;
-        query->findNearestPoly(&point.x, &extents.x, filter.get(), &found.polygon, &found.position.x);
+        query->findNearestPoly(&center.x, &extents.x, filter.get(), &found.polygon, &found.position.x);
         if (found.polygon && glm::distance(found.position, point) <= reach) return found;
     }
     return std::nullopt;

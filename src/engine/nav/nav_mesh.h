@@ -56,6 +56,7 @@ public:
     const dtQueryFilter& Filter() const { return *filter; }
 
 private:
+    Bounds bounds;
     std::unique_ptr<dtNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery> query;
     std::unique_ptr<dtQueryFilter> filter;
