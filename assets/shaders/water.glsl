@@ -26,6 +26,6 @@ void main() {
 uniform sampler2D _WaterNoiseTex;
 
 void main() {
-    fragColor = vec4(vColor + _NoiseHeight * texture(_WaterNoiseTex, fract(vNoiseUv)).r, 1.0);
+    fragColor = vec4(vColor + _NoiseHeight * texture(_WaterNoiseTex, vNoiseUv).r, 1.0);
 }
 #endif

@@ -2,10 +2,10 @@
 
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
+#include "colony/world/decor/decor_components.h"
 #include "core/installers.h"
 #include "engine/engine.h"
 #include "services/installers.h"
-#include "visual/insects/insect_renderer.h"
 #include "visual/visual_components.h"
 
 namespace app {
@@ -15,7 +15,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterComponents(registry);
     services::RegisterComponents(registry);
     registry.Add<UiSceneController>();
-    registry.Add<visual::InsectRenderer>();
+    colony::RegisterDecorComponents(registry);
 }
 
 void ComposeGame(Engine& game) {

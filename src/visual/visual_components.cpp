@@ -7,6 +7,7 @@
 #include "visual/drivers/vignette_renderer.h"
 #include "visual/eyes/eyes_movements.h"
 #include "visual/geometry/geometry_trials.h"
+#include "visual/insects/insect_renderer.h"
 #include "visual/mesh/area_batcher.h"
 #include "visual/mesh/mesh_generators.h"
 #include "visual/painting/texture_renderer_trial.h"
@@ -16,7 +17,7 @@ namespace visual {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<LightSettings, VertexAnimationShifter, VignetteRenderer>();
-    registry.Add<AreaBatcher, GasFireGenerator, PlaneGenerator, BezierData>();
+    registry.Add<InsectRenderer, AreaBatcher, GasFireGenerator, PlaneGenerator, BezierData>();
     registry.Add<ConvexerTest, TriangulationTest, DistributionTest, DepthIntersectionTest>();
     registry.Add<EyesHandler, BaseEyePostProcessor, EyesStraightMovement, EyesRandomMovement, EyesMovementTest>();
     registry.Add<TextureRendererTest, UIGradient>();

@@ -20,6 +20,7 @@ void Input::BeginFrame() {
     touches = Held();
     for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     keysPressed.clear();
+    keysReleased.clear();
     pressed = released = false;
     for (const InputEvent& event : std::exchange(queue, {})) {
         Apply(event);
@@ -38,7 +39,10 @@ std::vector<Touch> Input::Held() const {
 
 void Input::Apply(const InputEvent& event) {
     using Type = InputEvent::Type;
-    if (event.type == Type::KeyUp) return void(keysHeld.erase(event.key));
+    if (event.type == Type::KeyUp) {
+        if (keysHeld.erase(event.key) > 0) keysReleased.insert(event.key);
+        return;
+    }
     if (event.type == Type::KeyDown) {
         if (keysHeld.insert(event.key).second) keysPressed.insert(event.key);
         return;

@@ -48,6 +48,7 @@ public:
     bool WasPointerReleased() const { return released; }
     bool IsKeyHeld(const std::string& key) const { return keysHeld.contains(key); }
     bool WasKeyPressed(const std::string& key) const { return keysPressed.contains(key); }
+    bool WasKeyReleased(const std::string& key) const { return keysReleased.contains(key); }
 
     Event<const InputEvent&> OnEvent;
 
@@ -59,6 +60,7 @@ private:
     std::vector<Touch> touches;
     std::set<std::string> keysHeld;
     std::set<std::string> keysPressed;
+    std::set<std::string> keysReleased;
     Vec2 pointer;
     bool pressed = false;
     bool released = false;

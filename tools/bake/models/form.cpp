@@ -182,6 +182,7 @@ public:
         float widest = 0;
         for (const Vec4 row : rows.points) widest = std::max(widest, row.w);
         const int sides = fine.Sides(widest);
+        inscribed = std::cos(Pi / sides);
         const int capRings = std::clamp(sides / 4, 1, 5);
 
         Vec3 across = axis::Right;
@@ -211,13 +212,15 @@ public:
             const Vec4 from = path.points[i], edge = path.points[i + 1] - from;
             const Vec3 offset = point - Vec3(from);
             const float t = Clamp01(glm::dot(offset, Vec3(edge)) / SqrLength(Vec3(edge)));
-            nearest = std::min(nearest, glm::length(offset - Vec3(edge) * t) - from.w - edge.w * t);
+            nearest = std::min(nearest, glm::length(offset - Vec3(edge) * t) - (from.w + edge.w * t) * inscribed);
         }
         return nearest;
     }
 
 private:
     Polyline path;
+    /// The flat sides come this near the path, as a fraction of the radius.
+    float inscribed = 1;
 };
 
 /// A level grid that faces up.

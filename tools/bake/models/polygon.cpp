@@ -96,6 +96,22 @@ void Partition(const Polygon& polygon, const std::function<int(Vec3)>& regionAt,
     if (regions[0] != Nowhere) take(rest, regions[0]);
 }
 
+void PartitionTriangle(const Polygon& triangle, const std::function<int(Vec3)>& regionAt,
+                       const std::function<void(Polygon&, int region)>& take, int divisionsLeft) {
+    if (divisionsLeft == 0) return Partition(triangle, regionAt, take);
+    const Corner &a = triangle[0], &b = triangle[1], &c = triangle[2];
+    const Corner ab = Between(a, b, 0.5f), bc = Between(b, c, 0.5f), ca = Between(c, a, 0.5f);
+    const int atA = regionAt(a.position), atB = regionAt(b.position), atC = regionAt(c.position);
+    const auto crossed = [&](int from, const Corner& middle, int to) {
+        return from == to && regionAt(middle.position) != from;
+    };
+    if (!crossed(atA, ab, atB) && !crossed(atB, bc, atC) && !crossed(atC, ca, atA))
+        return Partition(triangle, regionAt, take);
+    for (const Polygon& quarter : {Polygon{a, ab, ca}, Polygon{ab, b, bc}, Polygon{ca, bc, c}, Polygon{ab, bc, ca}}) {
+        PartitionTriangle(quarter, regionAt, take, divisionsLeft - 1);
+    }
+}
+
 void Welder::Add(const Polygon& polygon, std::initializer_list<Vec4> uvs) {
     mesh.uvs.resize(uvs.size());
     std::uint32_t first = 0, before = 0;

@@ -33,6 +33,10 @@ constexpr int Nowhere = -1;
 void Partition(const Polygon& polygon, const std::function<int(Vec3)>& regionAt,
                const std::function<void(Polygon&, int region)>& take);
 
+/// The same for a triangle, which is first divided wherever a region crosses it between its corners.
+void PartitionTriangle(const Polygon& triangle, const std::function<int(Vec3)>& regionAt,
+                       const std::function<void(Polygon&, int region)>& take, int divisionsLeft = 2);
+
 /// Gathers polygons into a mesh in which equal corners are one vertex.
 class Welder {
 public:

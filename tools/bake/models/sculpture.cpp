@@ -125,7 +125,7 @@ std::vector<Facet> Sculpture::Surface(std::size_t firstBody) const {
         const Body& body = bodies[index];
         if (body.role > Role::Trim) continue;
         const auto add = [&](const Polygon& polygon, Role softRole, const std::function<int(Vec3)>& coatAt) {
-            Partition(polygon, coatAt, [&](Polygon& part, int coat) {
+            PartitionTriangle(polygon, coatAt, [&](Polygon& part, int coat) {
                 Finish(facets.emplace_back(Facet{std::move(part), index, coat}), softRole);
             });
         };

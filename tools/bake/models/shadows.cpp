@@ -15,7 +15,7 @@ constexpr int BlobSides = 10;
 constexpr float CellSize = 0.25f;
 /// The mesh has a vertex at every second cell, which sees this many cells to each side.
 constexpr int Step = 2;
-constexpr int Blur = 3;
+constexpr int Blur = 4;
 
 Corner Shade(Vec2 at, float darkness) {
     return {{at.x, Height, at.y}, axis::Up, Color().WithAlpha(darkness)};
@@ -65,7 +65,7 @@ Mesh CastShadow::ToMesh() const {
     }
     const auto at = [&](int x, int z) {
         const auto found = darkness.find({x, z});
-        return Shade(Vec2(x, z) * CellSize, found == darkness.end() ? 0 : Clamp01(found->second * 1.4f));
+        return Shade(Vec2(x, z) * CellSize, found == darkness.end() ? 0 : Clamp01(found->second * 1.25f));
     };
     std::set<std::pair<int, int>> squares;
     for (const auto& [cell, amount] : darkness) {
