@@ -2,6 +2,7 @@
 
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
+#include "app/settings/settings_window_view.h"
 #include "colony/world/decor/decor_components.h"
 #include "core/installers.h"
 #include "engine/engine.h"
@@ -14,7 +15,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     visual::RegisterComponents(registry);
     core::RegisterComponents(registry);
     services::RegisterComponents(registry);
-    registry.Add<UiSceneController>();
+    registry.Add<SettingsWindowView, UiSceneController>();
     colony::RegisterDecorComponents(registry);
 }
 

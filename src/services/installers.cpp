@@ -14,15 +14,24 @@
 #include "services/analytics/install_refferer_bridge.h"
 #include "services/analytics/networks/buffered_networks.h"
 #include "services/analytics/networks/direct_networks.h"
+#include "services/analytics/request_idfa.h"
+#include "services/consent/gdpr_checker.h"
+#include "services/consent/gdpr_controller.h"
+#include "services/consent/gdpr_root.h"
+#include "services/consent/gdpr_settings.h"
 #include "services/remote_config/game_remote_config.h"
 #include "services/remote_config/location_remote_config.h"
 #include "services/remote_config/providers.h"
 #include "services/remote_config/rate_us_remote_config.h"
+#include "services/support/app_update.h"
+#include "services/support/geolocation.h"
+#include "services/support/support_mail.h"
 
 namespace services {
 
 void RegisterComponents(ComponentRegistry& registry) {
-    registry.Add<BannerShowController, PlaceholderAds>();
+    registry.Add<BannerShowController, PlaceholderAds, RequestIdfa, AppUpdateWindowView>();
+    registry.Add<GdprRoot, GdprInterfaceView, PrivacySettingsWindowView, CustomToggle, ClickableLink>();
 }
 
 void InstallRemoteConfig(Scene& scene) {
@@ -68,6 +77,31 @@ void AdsInstaller::InstallBindings(Scene& scene) {
     container.Bind<AdsService>();
     container.Bind<CustomAdsService>().As<IRewardedService>();
     container.Resolve<DataContainer>().GetData<AdsData>();
+}
+
+void ConsentInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    scene.BindSettings<GdprLinksSettings>("settings/services/consent_links");
+    scene.BindSettings<OfflineCountryLimitations>("settings/services/consent_ages");
+    container.Bind<PlayerPrefsDataStorage>().As<IDataStorage>();
+    container.Bind<GdprModel>();
+    container.Bind<WWWTask>();
+    container.Bind<GdprController>();
+    scene.BindTemplate<GdprRoot>("ui/services/gdpr_root").Eager();
+    container.Bind<GdprChecker>().As<IGdprChecker>().Eager();
+}
+
+void GeolocationInstaller::InstallBindings(Scene& scene) {
+    scene.GetContainer().Bind<GeolocationManager>();
+}
+
+void AppVersionComparerInstaller::InstallBindings(Scene& scene) {
+    scene.GetContainer().Bind<AppVersionComparerService>();
+}
+
+void SettingsInstaller::InstallBindings(Scene& scene) {
+    scene.BindSettings<AppVersionComparerSettings>("settings/services/store_pages");
+    scene.BindSettings<SupportSettings>("settings/services/support");
 }
 
 }  // namespace services

@@ -22,4 +22,21 @@ struct AdsInstaller {
     static void InstallBindings(Scene& scene);
 };
 
+struct ConsentInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct GeolocationInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+struct AppVersionComparerInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
+/// The store pages and the support address.
+struct SettingsInstaller {
+    static void InstallBindings(Scene& scene);
+};
+
 }  // namespace services

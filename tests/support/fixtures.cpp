@@ -38,4 +38,18 @@ Node& EngineTest::Build(std::string_view json, Node* parent) {
 
 GameTest::GameTest() : DrivenTest(app::ComposeGame) {}
 
+void GameTest::StartGame(Consent consent) {
+    constexpr double LongerThanTheConsentCheck = 30;
+    const auto started = [&] { return Game().scenes.Find("Ui") != nullptr; };
+    driver.Start();
+    driver.Until([&] { return started() || driver.Sees("GdprInterfaceView"); }, LongerThanTheConsentCheck);
+    if (started()) return;
+
+    if (consent.advertising) driver.Tap("GdprInterfaceView/shareAdvertisementData");
+    if (consent.analytics) driver.Tap("GdprInterfaceView/shareAnalyticsData");
+    driver.Tap("GdprInterfaceView/acceptPrivacyPolicy");
+    driver.Tap("GdprInterfaceView/confirmButton");
+    driver.Until(started);
+}
+
 }  // namespace tests

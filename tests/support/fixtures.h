@@ -50,7 +50,17 @@ private:
 /// The whole game, as `main` composes it. It is not started yet, so that the test can first prepare its host and saves.
 class GameTest : public DrivenTest {
 protected:
+    /// What the player agrees to in the consent dialog.
+    struct Consent {
+        bool advertising = true;
+        bool analytics = true;
+    };
+
     GameTest();
+
+    /// Starts the game, taps through the consent dialog if it comes, and plays until the interface's scene has started.
+    void StartGame(Consent consent);
+    void StartGame() { StartGame(Consent()); }
 };
 
 /// For `EXPECT_THAT([&] { ... }, FailsWith("part of the message"))`.

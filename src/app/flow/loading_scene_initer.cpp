@@ -2,14 +2,19 @@
 
 #include "core/flow/app_events_broadcaster.h"
 #include "engine/engine.h"
+#include "services/analytics/game_analytics.h"
+#include "services/consent/gdpr_checker.h"
 
 namespace app {
 
 LoadingSceneIniter::LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader,
-                                       AppEventsBroadcaster& eventsBroadcaster, Engine& engine)
+                                       IGdprChecker& gdprChecker, AppEventsBroadcaster& eventsBroadcaster,
+                                       GameAnalytics& gameAnalytics, Engine& engine)
     : BaseSceneIniter(sceneLoader),
       loadingBarWidget(loadingBarWidget),
+      gdprChecker(gdprChecker),
       eventsBroadcaster(eventsBroadcaster),
+      gameAnalytics(gameAnalytics),
       engine(engine),
       tasks(engine.scheduler) {}
 
@@ -34,6 +39,7 @@ void LoadingSceneIniter::SetLanguage() {
 }
 
 Task<> LoadingSceneIniter::CheckGdpr() {
+    co_await gdprChecker.CheckGdprPolicy();
     co_await tasks.Delay(0.1);
 }
 
@@ -52,6 +58,7 @@ void LoadingSceneIniter::OnSceneLoaded(const Scene& scene) {
 
 void LoadingSceneIniter::Finish() {
     sceneLoader.UnloadSceneAsync(SceneType::Loading);
+    gameAnalytics.LoadingScreenShown(engine.host.clock.UtcNow() - startLoading);
 }
 
 }  // namespace app

@@ -10,8 +10,8 @@ namespace app {
 /// interface is there, whichever comes last.
 class LoadingSceneIniter : public BaseSceneIniter, public IDisposable {
 public:
-    LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader,
-                       AppEventsBroadcaster& eventsBroadcaster, Engine& engine);
+    LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader, IGdprChecker& gdprChecker,
+                       AppEventsBroadcaster& eventsBroadcaster, GameAnalytics& gameAnalytics, Engine& engine);
 
     void Dispose() override { worldLoaded.Reset(); }
 
@@ -27,7 +27,9 @@ private:
     void Finish();
 
     LoadingBarWidget& loadingBarWidget;
+    IGdprChecker& gdprChecker;
     AppEventsBroadcaster& eventsBroadcaster;
+    GameAnalytics& gameAnalytics;
     Engine& engine;
     DateTime startLoading;
     Subscription worldLoaded;

@@ -8,7 +8,9 @@ namespace app {
 /// Opens the first windows when the interface's scene starts.
 class UiSceneController : public Component {
 public:
-    void Construct(ShowWindowCommandProvider& showWindowProvider, ShowModalWindowCommandProvider& showModalProvider) {
+    void Construct(ShowWindowCommandProvider& showWindowProvider, ShowModalWindowCommandProvider& showModalProvider,
+                   AppVersionComparerService& versionComparer) {
+        versionComparerService = &versionComparer;
         showWindow = &showWindowProvider;
         showModal = &showModalProvider;
     }
@@ -19,6 +21,7 @@ protected:
 private:
     ShowWindowCommandProvider* showWindow = nullptr;
     ShowModalWindowCommandProvider* showModal = nullptr;
+    AppVersionComparerService* versionComparerService = nullptr;
 };
 
 }  // namespace app

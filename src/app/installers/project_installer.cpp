@@ -37,11 +37,15 @@ void InstallProject(Scene& project) {
     AnalyticsInstaller::InstallBindings(project);
     RemoteConfigInstaller::InstallBindings(project);
     AdsInstaller::InstallBindings(project);
+    GeolocationInstaller::InstallBindings(project);
+    AppVersionComparerInstaller::InstallBindings(project);
+    SettingsInstaller::InstallBindings(project);
     ProjectInstaller::InstallBindings(project);
 }
 
 void ProjectInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
+    ConsentInstaller::InstallBindings(scene);
     container.Bind<SceneLoader>();
     scene.BindSettings<SpriteAtlasesContainer>("settings/SpriteAtlasesContainer");
     scene.BindNewComponent<AppEventsBroadcaster>().Eager();

@@ -2,10 +2,12 @@
 #include "core/installers.h"
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "engine/engine.h"
+#include "services/support/support_mail.h"
 
 namespace app {
 
 void UiSceneInstaller::InstallBindings(Scene& scene) {
+    scene.GetContainer().Bind<AndroidSupportMessenger>().As<SupportMessenger>();
     AddWindows(WindowsSystemInstaller::InstallBindings(scene));
     HudSystemInstaller::InstallBindings(scene);
 

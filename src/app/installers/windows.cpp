@@ -1,8 +1,13 @@
 #include "app/installers/installers.h"
+#include "app/settings/settings_window_controller.h"
 #include "core/windows/window_factories.h"
+#include "services/support/app_update.h"
 
 namespace app {
 
-void AddWindows([[maybe_unused]] WindowCatalog& windows) {}
+void AddWindows(WindowCatalog& windows) {
+    windows.Add<SettingsWindowController>("ui/settings/settings_window");
+    windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
+}
 
 }  // namespace app
