@@ -15,6 +15,8 @@ constexpr float WallDetail = 0.55f;
 /// Walls differ this much in brightness, and lean towards the light from above, so that flesh looks torn and juicy.
 constexpr float WallShading = 0.035f;
 constexpr float WallLean = 0.8f;
+/// Facing the light as they do, pale walls would otherwise burn out to white.
+constexpr float WallBrightness = 0.93f;
 
 /// Finds the centres near a point.
 class CenterGrid {
@@ -155,7 +157,7 @@ private:
             Clip(plane, {}, -axis::Up);
 
             Bite::Wall front{other}, back{own};
-            AddFlesh(plane, 1 + random.Range(-WallShading, WallShading), front.polygons);
+            AddFlesh(plane, WallBrightness + random.Range(-WallShading, WallShading), front.polygons);
             if (front.polygons.empty()) continue;
             for (const Polygon& polygon : front.polygons) back.polygons.push_back(Flipped(polygon));
             for (auto* wall : {&front, &back}) {

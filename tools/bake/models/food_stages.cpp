@@ -12,8 +12,11 @@ using colony::BakedStage;
 
 namespace {
 
-/// Stages slope towards the nest and the camera, so that the player looks into the bite.
-constexpr float Slope = 0.55f;
+/// Stages are shells round a point at this fraction of the food's bounds: above its front and a little to the left, so
+/// that the player looks into a growing bite.
+const Vec3 Mouth{0.3f, 1.25f, -0.05f};
+/// How much height counts besides, so that no thin overhang is left standing.
+constexpr float TopFirst = 0.8f;
 /// A bite that comes this near the ground stands on it.
 constexpr float Footing = 0.25f;
 /// A mesh of no more triangles than this is a crumb, not a piece.
@@ -36,10 +39,14 @@ Mesh MeshOf(const Bite& bite) {
 
 /// Builds the food up from the ground, each bite on one before it. It is eaten in the opposite order.
 std::vector<int> BuildingOrder(const std::vector<Bite>& bites, const std::vector<Mesh>& meshes) {
+    Bounds bounds{bites[0].center, bites[0].center};
+    for (const Bite& bite : bites) bounds.Include(bite.center);
+    const Vec3 mouth = bounds.min + bounds.Size() * Mouth + axis::Up;
+
     std::priority_queue<std::pair<float, int>> supported;
     std::vector<bool> seen(bites.size());
     const auto offer = [&](int i) {
-        if (!seen[i]) supported.emplace(bites[i].center.z * Slope - bites[i].center.y, i);
+        if (!seen[i]) supported.emplace(glm::distance(bites[i].center, mouth) - bites[i].center.y * TopFirst, i);
         seen[i] = true;
     };
     for (int i = 0; i < std::ssize(bites); ++i) {
