@@ -1,5 +1,7 @@
 #include "colony/world/baked/baked_level.h"
 
+#include "colony/world/baked/packed_mesh.h"
+
 namespace colony {
 
 namespace {
@@ -21,9 +23,9 @@ BakedStage ReadStage(ByteReader& reader) {
         for (const std::int32_t neighbour : piece.neighbours) {
             if (neighbour < 0 || neighbour >= count) Fail("a piece's neighbour is not in its stage");
         }
-        piece.mesh = std::make_shared<Mesh>(Mesh::Read(reader));
+        piece.mesh = ReadPacked(reader);
     }
-    for (auto* mesh : {&stage.combined, &stage.bed, &stage.shadow}) *mesh = std::make_shared<Mesh>(Mesh::Read(reader));
+    for (auto* mesh : {&stage.combined, &stage.bed, &stage.shadow}) *mesh = ReadPacked(reader);
     return stage;
 }
 
@@ -49,9 +51,9 @@ void BakedLevel::Write(ByteWriter& writer) const {
         for (const BakedPiece& piece : stage.pieces) {
             writer.Write(piece.position);
             writer.WriteList(piece.neighbours);
-            piece.mesh->Write(writer);
+            WritePacked(writer, *piece.mesh);
         }
-        for (const auto& mesh : {stage.combined, stage.bed, stage.shadow}) mesh->Write(writer);
+        for (const auto& mesh : {stage.combined, stage.bed, stage.shadow}) WritePacked(writer, *mesh);
     }
 }
 
