@@ -1,0 +1,17 @@
+#include "colony/economy/base_upgrade.h"
+
+#include "engine/text/localization.h"
+
+namespace colony {
+
+std::string BaseUpgrade::CostUI() const {
+    return IsFree() ? localization->Translate("FREE_3") : currentCost.ToLine("0.#");
+}
+
+void BaseUpgrade::DescribeCost(Archive& archive, std::string_view prefix) {
+    Setting(archive, prefix, "baseCostValue", baseCostValue);
+    Setting(archive, prefix, "baseCostNotation", baseCostNotation);
+    Setting(archive, prefix, "costMultiplier", costMultiplier);
+}
+
+}  // namespace colony
