@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "services/installers.h"
 #include "visual/visual_components.h"
+#include "colony/components.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterComponents(registry);
     services::RegisterComponents(registry);
     registry.Add<SettingsWindowView, UiSceneController>();
+    colony::RegisterWorldComponents(registry);
+    registry.Add<UiSceneController>();
     colony::RegisterDecorComponents(registry);
 }
 

@@ -3,6 +3,7 @@
 #include "bake/grade/grade_recipe.h"
 #include "bake/models/model_recipes.h"
 #include "bake/sound/sound_recipe.h"
+#include "bake/bundles/bundles.h"
 
 namespace bake {
 
@@ -17,6 +18,7 @@ std::vector<Recipe> AllRecipes() {
         {".model.json", {"tools/bake/models"}, BakeModel},
         {".food.json", {"tools/bake/models", "src/colony/world/baked"}, BakeFood},
         {".ground.json", {"tools/bake/models", "src/colony/world/baked"}, BakeGround},
+        {".bundles.json", {"tools/bake/bundles"}, BakeCatalogue, 1},
     };
 }
 

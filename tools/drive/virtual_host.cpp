@@ -74,7 +74,7 @@ Host VirtualHost::Describe() {
             .analytics = analytics,
             .store = store,
             .display = display,
-            .assetFolder = desktop::AssetFolder(),
+            .assetFolder = assetFolder,
             .dataFolder = options.dataFolder,
             .config = options.config,
             .seed = options.seed,

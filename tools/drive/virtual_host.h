@@ -10,6 +10,7 @@
 #include "drive/fwd.h"
 #include "drive/virtual_services.h"
 #include "engine/host/audio_output.h"
+#include "desktop/program.h"
 
 namespace drive {
 
@@ -108,6 +109,7 @@ struct VirtualHost {
     Host Describe();
 
     desktop::Options options;
+    Path assetFolder = desktop::AssetFolder();
     RecordingLog log;
     VirtualClock clock;
     FaultyFiles files;

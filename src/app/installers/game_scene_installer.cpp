@@ -4,8 +4,37 @@
 #include "services/analytics/ua_analytics_controller.h"
 #include "services/support/geolocation.h"
 #include "services/support/language_manager.h"
+#include "colony/ants/ant_army_controller.h"
+#include "colony/ants/ant_model.h"
+#include "colony/economy/economy_model_container.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/service_queries.h"
+#include "colony/world/ant_world_controller.h"
+#include "colony/world/content/content_delivery.h"
+#include "services/remote_config/game_remote_config.h"
 
 namespace app {
+
+using namespace colony;
+
+namespace {
+
+void BindWorld(Scene& scene) {
+    scene.GetContainer().Bind<ContentDelivery>();
+    scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
+    scene.BindComponent<AntArmyController>();
+    scene.BindComponent<AntWorldController>();
+}
+
+void BindBoosters(Scene& scene) {
+    scene.BindSettings<AntModel>("settings/ant");
+}
+
+void BindSkins(Scene& scene) {
+    scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
+}
+
+}  // namespace
 
 void GameSceneInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
@@ -13,6 +42,12 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     container.Bind<UaAnalyticsController>();
     container.Bind<GeolocationChecker>().Eager();
     scene.BindSettings<SettingsWindowModel>("settings/settings_window");
+    scene.BindSettings<EconomyModelContainer>("settings/economy/container");
+    container.Bind<LevelUpSource>().As<ILevelUpSource>();
+    container.Bind<UaAnalyticsController>();
+    BindWorld(scene);
+    BindBoosters(scene);
+    BindSkins(scene);
 }
 
 }  // namespace app

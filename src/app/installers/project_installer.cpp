@@ -11,6 +11,8 @@
 #include "core/previews/sprite_atlases_container.h"
 #include "engine/engine.h"
 #include "services/installers.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/service_queries.h"
 
 namespace app {
 
@@ -52,6 +54,9 @@ void ProjectInstaller::InstallBindings(Scene& scene) {
     container.Bind<AppController>();
     container.Bind<IsDeviceWeakChecker>();
     container.Bind<QualityController>();
+    container.Bind<colony::GameResourceProvider>();
+    container.Bind<colony::ProgressSource>().As<services::IProgressSource>();
+    container.Bind<colony::LocationList>().As<services::ILocationList>();
     BindSounds(scene);
 }
 

@@ -1,10 +1,18 @@
 #include "app/installers/installers.h"
 #include "services/installers.h"
+#include "colony/economy/grow_ant_model.h"
+#include "colony/economy/level_upgrades.h"
+#include "engine/scene/scene.h"
 
 namespace app {
 
 void RemoteConfigInstaller::InstallBindings(Scene& scene) {
     InstallRemoteConfig(scene);
+    scene.BindSettings<colony::GrowAntModel>("settings/economy/grow_ant").Eager();
+    scene.BindSettings<colony::TapFoodModel>("settings/economy/tap_food").Eager();
+    scene.BindSettings<colony::AntPowerModel>("settings/economy/ant_power").Eager();
+    scene.BindSettings<colony::RefillSpeedModel>("settings/economy/refill_speed").Eager();
+    scene.BindSettings<colony::RefillLimitModel>("settings/economy/refill_limit").Eager();
 }
 
 }  // namespace app

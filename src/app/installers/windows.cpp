@@ -2,12 +2,14 @@
 #include "app/settings/settings_window_controller.h"
 #include "core/windows/window_factories.h"
 #include "services/support/app_update.h"
+#include "colony/screens/remote_load/remote_load_window_controller.h"
 
 namespace app {
 
 void AddWindows(WindowCatalog& windows) {
     windows.Add<SettingsWindowController>("ui/settings/settings_window");
     windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
+    windows.Add<colony::RemoteLoadWindowController>("ui/colony/remote_load");
 }
 
 }  // namespace app

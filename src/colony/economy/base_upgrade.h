@@ -20,7 +20,10 @@ public:
     /// Switches to the entry of another economy.
     virtual void LoadData(const std::string& id) = 0;
 
-    void Construct(Localization& texts) { localization = &texts; }
+    void Construct(RemoteConfigSource& source, Localization& texts) {
+ localization = &texts;
+ BasicRemoteConfig::Construct(source);
+}
 
     Event<> OnDataChange;
     Event<> OnLevelUp;
@@ -31,6 +34,7 @@ protected:
     static void Setting(Archive& archive, std::string_view prefix, std::string_view name, T& value) {
         archive.Remote(name, value, fmt::format("{}_{}", prefix, name));
     }
+    /// The start of every field list.
     void DescribeCost(Archive& archive, std::string_view prefix);
     /// Takes the base price as it is now; a later remote change counts from the next start.
     void LoadBaseCost() { baseCost = SuperNumber::ConvertToSuperNumber(baseCostValue, baseCostNotation); }

@@ -51,6 +51,11 @@ public:
     T& Resolve() {
         return *static_cast<T*>(ResolveSingle(TypeName<std::remove_const_t<T>>()));
     }
+    /// Fills pointers by their types, for a component with more services than a parameter list carries well.
+    template <class... Ts>
+    void ResolveInto(Ts*&... services) {
+        ((services = &Resolve<Ts>()), ...);
+    }
     template <class T>
     T* TryResolve() {
         return Find(TypeName<T>()) ? &Resolve<T>() : nullptr;
@@ -66,6 +71,9 @@ public:
     /// Constructs and injects a T that is not bound. The caller owns it.
     template <class T>
     std::unique_ptr<T> Create();
+    /// Only the first half of that: its `Construct` is not called.
+    template <class T>
+    std::unique_ptr<T> New();
     /// Calls the object's `Construct`, if it has one.
     template <class T>
     void Inject(T& object);
@@ -111,8 +119,6 @@ private:
         void* (*cast)(void*);
     };
 
-    template <class T>
-    std::unique_ptr<T> New();
     template <class Role, class T>
     static Role* RoleOf(T* object) {
         if constexpr (std::is_convertible_v<T*, Role*>) return object;

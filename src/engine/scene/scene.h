@@ -34,10 +34,14 @@ public:
     /// Whether its installers have run, so that new components can be injected.
     bool IsComposed() const { return composed; }
 
-    /// Binds a T that is filled from the settings file "<key>.json" and then injected.
+    /// Binds a T that is constructed as any other, filled from the settings file "<key>.json" and then injected.
     template <class T>
     Binder<T> BindSettings(std::string key) {
-        return container->BindFactory<T>([this, key] { return container->Resolve<Assets>().Load<T>(key); });
+        return container->BindFactory<T>([this, key] {
+            auto settings = container->New<T>();
+            container->Resolve<Assets>().Fill(key, *settings);
+            return settings;
+        });
     }
     /// Binds the first component of this type among the scene's objects, active or not.
     template <class T>

@@ -1,0 +1,85 @@
+#include "colony/world/content/content_delivery.h"
+
+#include "engine/assets/sha256.h"
+#include "engine/engine.h"
+
+namespace colony {
+
+namespace {
+
+constexpr double ProbeSeconds = 10;
+constexpr double DownloadSeconds = 180;
+
+std::string UrlOf(const Engine& engine, std::string_view path) {
+    return JoinUrl(engine.host.config.Get("contentUrl"), path);
+}
+
+}  // namespace
+
+void ContentDelivery::Init() {
+    if (!catalogue) catalogue = engine.assets.Get<ContentCatalogue>(ContentCatalogue::Key);
+}
+
+const BundleInfo& ContentDelivery::InfoOf(const std::string& bundle) {
+    Init();
+    const BundleInfo* info = catalogue->bundles.Find(bundle);
+    if (!info) Fail("The content catalogue has no \"{}\"", bundle);
+    return *info;
+}
+
+Path ContentDelivery::CacheFile(const BundleInfo& info) const {
+    return engine.host.dataFolder / "Content" / info.FileName();
+}
+
+bool ContentDelivery::IsLocal(const std::string& bundle) {
+    if (verified.contains(bundle)) return true;
+    const IFileSystem& files = engine.host.files;
+    const BundleInfo& info = InfoOf(bundle);
+    const Path cached = CacheFile(info);
+    // A cached file that has been damaged counts as missing, and the next download replaces it.
+    const bool local = engine.assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
+                                                        Sha256(files.Read(cached)) == info.sha256);
+    if (local) verified.insert(bundle);
+    return local;
+}
+
+std::int64_t ContentDelivery::GetDownloadSize(const std::vector<std::string>& bundles) {
+    std::int64_t size = 0;
+    for (const std::string& bundle : bundles) size += IsLocal(bundle) ? 0 : InfoOf(bundle).size;
+    return size;
+}
+
+Task<bool> ContentDelivery::Download(std::vector<std::string> bundles) {
+    if (GetDownloadSize(bundles) == 0) co_return true;
+    const HttpResponse probe = co_await engine.web.Get({UrlOf(engine, "/RequestTest/"), ProbeSeconds});
+    if (!probe.Succeeded()) co_return false;
+
+    for (const std::string& bundle : bundles) {
+        if (!IsLocal(bundle) && !co_await DownloadOne(bundle)) co_return false;
+    }
+    co_return true;
+}
+
+Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
+    const BundleInfo& info = InfoOf(bundle);
+    const auto sizeLimit = static_cast<std::size_t>(info.size);
+    const HttpResponse response = co_await engine.web.Get({UrlOf(engine, info.FileName()), DownloadSeconds, sizeLimit});
+    try {
+        if (!response.Succeeded()) Fail("{}", response.error);
+        if (Sha256(response.body) != info.sha256) Fail("it is not what the catalogue lists");
+        engine.host.files.CreateFolders(CacheFile(info).parent_path());
+        engine.host.files.WriteAtomically(CacheFile(info), response.body);
+    } catch (const std::exception& error) {
+        engine.log.Warning("{} was not downloaded: {}", bundle, error.what());
+        co_return false;
+    }
+    verified.insert(bundle);
+    co_return true;
+}
+
+Task<std::string> ContentDelivery::Load(std::string bundle) {
+    if (!co_await Download({bundle})) Fail("{} is not on the device and cannot be downloaded", bundle);
+    co_return engine.assets.Exists(bundle) ? engine.assets.Read(bundle) : engine.host.files.Read(CacheFile(InfoOf(bundle)));
+}
+
+}  // namespace colony

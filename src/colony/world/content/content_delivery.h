@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+
+#include "colony/world/content/content_catalogue.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/bytes.h"
+#include "engine/async/task.h"
+
+namespace colony {
+
+/// Gives the bytes of bundles: those shipped with the game, and others from the cache in the data folder, into which
+/// it downloads them from `contentUrl`. One for the colony's scene.
+class ContentDelivery {
+public:
+    explicit ContentDelivery(Engine& engine) : engine(engine) {}
+
+    /// Reads the catalogue, unless it has.
+    void Init();
+    /// The bytes that are still to be downloaded for these bundles.
+    std::int64_t GetDownloadSize(const std::vector<std::string>& bundles);
+    /// Whether all of them are now on the device. It asks the network only if one is missing, and probes the host first.
+    Task<bool> Download(std::vector<std::string> bundles);
+    /// Downloads it if need be, and throws if that fails.
+    Task<std::string> Load(std::string bundle);
+
+    /// A baked type that has a `static Read(ByteReader&)`.
+    template <class T>
+    Task<std::shared_ptr<T>> LoadAs(std::string bundle);
+
+private:
+    const BundleInfo& InfoOf(const std::string& bundle);
+    Path CacheFile(const BundleInfo& info) const;
+    bool IsLocal(const std::string& bundle);
+    Task<bool> DownloadOne(std::string bundle);
+
+    Engine& engine;
+    std::shared_ptr<ContentCatalogue> catalogue;
+    /// Found on the device and sound, in this run.
+    std::set<std::string> verified;
+};
+
+template <class T>
+Task<std::shared_ptr<T>> ContentDelivery::LoadAs(std::string bundle) {
+    const std::string bytes = co_await Load(bundle);
+    ByteReader reader(bytes);
+    co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(reader)); });
+}
+
+}  // namespace colony

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "colony/world/food/food_particle.h"
+
+namespace colony {
+
+/// One stage of a level's food: one merged mesh until its turn comes, then piece by piece.
+class FoodParticleGroup : public Component {
+public:
+    explicit FoodParticleGroup(const BakedStage& stage) : stage(stage) {}
+
+    int ParticleCount() const { return static_cast<int>(stage.pieces.size()); }
+    /// A piece that no ant has claimed, at random; null if there is none.
+    FoodParticle* GetFoodParticle();
+
+    /// Shows it as the merged mesh.
+    void CombineGroup();
+    /// Shows it as pieces. They are made now, so that a level holds one stage of them at a time.
+    void UnCombineGroup();
+    /// Takes these pieces away as delivered; an index that it does not have is skipped.
+    void LoadGroup(const std::vector<int>& collected);
+    /// The indices of the delivered pieces, in the order they came.
+    const std::vector<int>& SaveGroup() const { return collectedParticles; }
+    /// The next stage has opened, and covers what lay bare below this one.
+    void HideBed();
+    void Hide() { SetActive(false); }
+
+    /// With the child index of a piece that no longer lies on the food.
+    Event<int> OnParticleTaken;
+    Event<> OnParticleCollected;
+    Event<> OnGroupCollected;
+
+private:
+    Node& AddMesh(std::string name, const std::shared_ptr<Mesh>& mesh, const std::string& material);
+    void Init();
+    void FoodCollected(FoodParticle& piece);
+
+    /// The level keeps it alive.
+    const BakedStage& stage;
+    Handle<Node> combinedMesh;
+    Handle<Node> bed;
+    std::vector<Handle<FoodParticle>> particles;
+    std::vector<FoodParticle*> nonSelectedParticles;
+    std::vector<int> collectedParticles;
+};
+
+}  // namespace colony
