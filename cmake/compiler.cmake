@@ -23,22 +23,22 @@ if(FORMICARY_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
-# The precompiled header holds system headers only, so editing our own never rebuilds it.
-set(FORMICARY_PCH "${PROJECT_SOURCE_DIR}/cmake/precompiled.h")
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 # CMake would also name the header by its full path, which keeps checkouts from sharing a compiler cache.
 set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
-file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
-target_precompile_headers(precompiled PRIVATE "${FORMICARY_PCH}")
 
-# A precompiled header names its own folder. ccache is given a checksum of its source instead, so that several
-# checkouts share one cache.
+# A precompiled header names its own folder, so ccache is given a constant in place of its checksum. It still sees
+# every file that went into it.
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+foreach(name precompiled precompiled_tests)
+    add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
+    target_include_directories(${name} PRIVATE cmake src)
+    target_precompile_headers(${name} PRIVATE <${name}.h>)
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${name}")
+endforeach()
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    file(SHA256 "${FORMICARY_PCH}" checksum)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${FORMICARY_PCH}")
-    file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum CONTENT "${checksum}")
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")

@@ -1,29 +1,17 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <coroutine>
-#include <cstdint>
+// What nearly every source includes. Parsing it and instantiating its templates is most of a compilation.
+
 #include <deque>
-#include <filesystem>
-#include <functional>
-#include <limits>
-#include <map>
-#include <memory>
 #include <numeric>
-#include <optional>
 #include <set>
 #include <span>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
-#include <variant>
-#include <vector>
 
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json_fwd.hpp>
+#include "engine/async/cancellation.h"
+#include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/animate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"

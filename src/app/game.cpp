@@ -4,11 +4,11 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
 #include "colony/world/decor/decor_components.h"
+#include "colony/components.h"
 #include "core/installers.h"
 #include "engine/engine.h"
 #include "services/installers.h"
 #include "visual/visual_components.h"
-#include "colony/components.h"
 
 namespace app {
 

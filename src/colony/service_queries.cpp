@@ -12,12 +12,18 @@ PlayerProgress ProgressSource::GetProgress() const {
     auto& world = dataContainer.GetData<WorldSaveData>();
     auto& resources = dataContainer.GetData<ResourceContainer>();
     const ResourceLocalContainer& local = resources.GetSave(resources.LastLocationID);
-    return {world.IncrementalLevelNumber, world.LocalSave().LevelID, world.LocationID, local.Refill, local.Food, resources.Gems};
+    return {world.IncrementalLevelNumber,
+            world.LocalSave().LevelID,
+            world.LocationID,
+            local.Refill,
+            local.Food,
+            resources.Gems};
 }
 
 std::vector<std::string> LocationList::LocationIds() const {
     std::vector<std::string> ids;
-    for (const LocationModel& location : assets.Get<LocationDatabase>(LocationDatabase::Key)->Maps()) ids.push_back(location.LocationId);
+    for (const LocationModel& location : assets.Get<LocationDatabase>(LocationDatabase::Key)->Maps())
+        ids.push_back(location.LocationId);
     return ids;
 }
 

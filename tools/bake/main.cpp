@@ -1,7 +1,7 @@
 #include "bake/bakery.h"
+#include "bake/bundles/bundles.h"
 #include "desktop/disk_files.h"
 #include "desktop/program.h"
-#include "bake/bundles/bundles.h"
 
 int main(int argc, char** argv) {
     return desktop::RunMain("formicary-bake", [&] {

@@ -1,9 +1,9 @@
 #include "bake/bakery.h"
+#include "bake/bundles/bundles.h"
 #include "bake/copy/copy_recipes.h"
 #include "bake/grade/grade_recipe.h"
 #include "bake/models/model_recipes.h"
 #include "bake/sound/sound_recipe.h"
-#include "bake/bundles/bundles.h"
 
 namespace bake {
 

@@ -7,10 +7,10 @@
 #include "desktop/disk_files.h"
 #include "desktop/gl_window.h"
 #include "desktop/options.h"
+#include "desktop/program.h"
 #include "drive/fwd.h"
 #include "drive/virtual_services.h"
 #include "engine/host/audio_output.h"
-#include "desktop/program.h"
 
 namespace drive {
 

@@ -11,6 +11,8 @@
 #include "colony/service_queries.h"
 #include "colony/world/ant_world_controller.h"
 #include "colony/world/content/content_delivery.h"
+#include "engine/engine.h"
+#include "services/analytics/ua_analytics_controller.h"
 #include "services/remote_config/game_remote_config.h"
 
 namespace app {

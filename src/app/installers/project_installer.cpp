@@ -1,6 +1,8 @@
 #include "app/flow/ad_music_pause.h"
 #include "app/flow/app_controller.h"
 #include "app/installers/installers.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/service_queries.h"
 #include "core/audio/audio_settings.h"
 #include "core/audio/game_audio_config.h"
 #include "core/audio/game_audio_controller.h"
@@ -11,8 +13,6 @@
 #include "core/previews/sprite_atlases_container.h"
 #include "engine/engine.h"
 #include "services/installers.h"
-#include "colony/resources/game_resource_provider.h"
-#include "colony/service_queries.h"
 
 namespace app {
 

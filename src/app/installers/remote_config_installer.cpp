@@ -1,8 +1,8 @@
 #include "app/installers/installers.h"
-#include "services/installers.h"
 #include "colony/economy/grow_ant_model.h"
 #include "colony/economy/level_upgrades.h"
 #include "engine/scene/scene.h"
+#include "services/installers.h"
 
 namespace app {
 

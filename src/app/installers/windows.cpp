@@ -3,6 +3,7 @@
 #include "core/windows/window_factories.h"
 #include "services/support/app_update.h"
 #include "colony/screens/remote_load/remote_load_window_controller.h"
+#include "core/windows/window_factories.h"
 
 namespace app {
 

@@ -19,7 +19,8 @@ void AntActivityManager::OnLoad() {
     }
 }
 
-void AntActivityManager::Construct(AppEventsBroadcaster& broadcaster, VibrationController& vibration, GameAudioController& audio) {
+void AntActivityManager::Construct(AppEventsBroadcaster& broadcaster, VibrationController& vibration,
+                                   GameAudioController& audio) {
     eventsBroadcaster = &broadcaster;
     vibrationController = &vibration;
     audioController = &audio;
@@ -55,7 +56,8 @@ void AntActivityManager::UpdateActivity() {
 }
 
 BaseActivity* AntActivityManager::FindActivity(Activities type) const {
-    const auto found = std::find_if(antActivities.begin(), antActivities.end(), [&](auto* each) { return each->ActivityType == type; });
+    const auto found = std::find_if(antActivities.begin(), antActivities.end(),
+                                    [&](auto* each) { return each->ActivityType == type; });
     return found == antActivities.end() ? nullptr : *found;
 }
 

@@ -53,7 +53,8 @@ void AntArmyController::ActivateArmy() {
     for (AntController* ant : ants) ant->SetActive(true);
 }
 
-void AntArmyController::Init(AntLevelController& level, Node& newHome, Node& newRelaxZone, std::function<void()> onChangeNest) {
+void AntArmyController::Init(AntLevelController& level, Node& newHome, Node& newRelaxZone,
+                             std::function<void()> onChangeNest) {
     levelController = level;
     model->SetHome(newHome, newRelaxZone);
     nest->Init(newHome, std::move(onChangeNest));

@@ -8,8 +8,10 @@ namespace colony {
 void AntController::OnLoad() {
     activityManager = &GetNode().Get<AntActivityManager>();
     body = Find("body");
-    subscriptions += activityManager->OnActivityChange.Subscribe([this](Activities activity) { SetAnimation(activity); });
-    subscriptions += activityManager->OnAnimationChange.Subscribe([this](Activities activity) { SetAnimation(activity); });
+    subscriptions +=
+        activityManager->OnActivityChange.Subscribe([this](Activities activity) { SetAnimation(activity); });
+    subscriptions +=
+        activityManager->OnAnimationChange.Subscribe([this](Activities activity) { SetAnimation(activity); });
     subscriptions += activityManager->OnTaskComplete.Subscribe([this] { SetAntReady(); });
 }
 

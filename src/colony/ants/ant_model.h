@@ -12,7 +12,9 @@ public:
     void Describe(Archive& archive);
 
     /// A speed bought in the shop and the booster do not stack: the bought one wins.
-    float Speed() const { return speed * (IsSpeedBought() ? purchaseMultiplier : speedMultiplierBooster) * speedMultiplierSkin; }
+    float Speed() const {
+        return speed * (IsSpeedBought() ? purchaseMultiplier : speedMultiplierBooster) * speedMultiplierSkin;
+    }
     float DefaultSpeed() const { return speed; }
     bool IsSpeedBought() const { return purchaseMultiplier > 1; }
     /// Seconds at a piece, and at the nest after a delivery.

@@ -21,9 +21,9 @@ public:
     virtual void LoadData(const std::string& id) = 0;
 
     void Construct(RemoteConfigSource& source, Localization& texts) {
- localization = &texts;
- BasicRemoteConfig::Construct(source);
-}
+        localization = &texts;
+        BasicRemoteConfig::Construct(source);
+    }
 
     Event<> OnDataChange;
     Event<> OnLevelUp;

@@ -12,10 +12,16 @@ void EconomyModelContainer::Describe(Archive& archive) {
 }
 
 EconomyModelContainer::EconomyModelContainer(colony::GrowAntModel& growAnt, colony::TapFoodModel& tapFood,
-    colony::AntPowerModel& antPower, colony::RefillSpeedModel& refillSpeed, colony::RefillLimitModel& refillLimit,
-    GameResourceProvider& resourceProvider, GameRemoteConfig& remoteConfig)
-    : growAntModel(growAnt), tapFoodModel(tapFood), antPowerModel(antPower), refillSpeedModel(refillSpeed),
-      refillLimitModel(refillLimit), resourceProvider(resourceProvider), remoteConfig(remoteConfig) {}
+                                             colony::AntPowerModel& antPower, colony::RefillSpeedModel& refillSpeed,
+                                             colony::RefillLimitModel& refillLimit,
+                                             GameResourceProvider& resourceProvider, GameRemoteConfig& remoteConfig)
+    : growAntModel(growAnt),
+      tapFoodModel(tapFood),
+      antPowerModel(antPower),
+      refillSpeedModel(refillSpeed),
+      refillLimitModel(refillLimit),
+      resourceProvider(resourceProvider),
+      remoteConfig(remoteConfig) {}
 
 void EconomyModelContainer::Construct(DataContainer& dataContainer) {
     growAntModel.Load(dataContainer);

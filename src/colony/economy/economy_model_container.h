@@ -12,9 +12,9 @@ namespace colony {
 /// loads a location. One for the colony's scene.
 class EconomyModelContainer {
 public:
-    EconomyModelContainer(colony::GrowAntModel& growAnt, colony::TapFoodModel& tapFood,
-    colony::AntPowerModel& antPower, colony::RefillSpeedModel& refillSpeed, colony::RefillLimitModel& refillLimit,
-    GameResourceProvider& resourceProvider, GameRemoteConfig& remoteConfig);
+    EconomyModelContainer(colony::GrowAntModel& growAnt, colony::TapFoodModel& tapFood, colony::AntPowerModel& antPower,
+                          colony::RefillSpeedModel& refillSpeed, colony::RefillLimitModel& refillLimit,
+                          GameResourceProvider& resourceProvider, GameRemoteConfig& remoteConfig);
 
     /// The settings of the models that it owns. Those with remote keys belong to the project.
     void Describe(Archive& archive);
@@ -34,7 +34,9 @@ public:
     colony::ExperienceModel& ExperienceModel() { return experienceModel; }
     const colony::VictoryBonusModel& VictoryBonusModel() const { return victoryBonusModel; }
     /// Tap food, ant power, refill limit, refill speed.
-    std::array<LevelUpgrade*, 4> Upgrades() const { return {&tapFoodModel, &antPowerModel, &refillLimitModel, &refillSpeedModel}; }
+    std::array<LevelUpgrade*, 4> Upgrades() const {
+        return {&tapFoodModel, &antPowerModel, &refillLimitModel, &refillSpeedModel};
+    }
 
 private:
     colony::GrowAntModel& growAntModel;

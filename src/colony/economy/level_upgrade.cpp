@@ -6,7 +6,8 @@ void LevelUpgrade::Describe(Archive& archive) {
     DescribeCost(archive, remotePrefix);
     Setting(archive, remotePrefix, fmt::format("base{}Value", valueName), baseValueMantissa);
     Setting(archive, remotePrefix, fmt::format("base{}Notation", valueName), baseValueNotation);
-    Setting(archive, remotePrefix, fmt::format("{:c}{}Multiplier", std::tolower(valueName[0]), valueName.substr(1)), valueMultiplier);
+    Setting(archive, remotePrefix, fmt::format("{:c}{}Multiplier", std::tolower(valueName[0]), valueName.substr(1)),
+            valueMultiplier);
 }
 
 void LevelUpgrade::Begin(const std::string& id) {

@@ -20,7 +20,8 @@ protected:
     }
 };
 
-/// One of the four upgrades bought with food: each level multiplies its price and its value. level_upgrades.h names them.
+/// One of the four upgrades bought with food: each level multiplies its price and its value. level_upgrades.h names
+/// them.
 class LevelUpgrade : public BaseUpgrade {
 public:
     void Describe(Archive& archive) override;
@@ -37,7 +38,8 @@ public:
 protected:
     /// With "TapFood" and "Food", the settings are "baseFoodValue", "baseFoodNotation" and "foodMultiplier", and their
     /// remote keys begin with "TapFood_".
-    LevelUpgrade(std::string_view remotePrefix, std::string_view valueName) : remotePrefix(remotePrefix), valueName(valueName) {}
+    LevelUpgrade(std::string_view remotePrefix, std::string_view valueName)
+        : remotePrefix(remotePrefix), valueName(valueName) {}
 
     /// Takes its progress from a `LocationSaveData`, beginning with the entry that was open last.
     template <class Record>

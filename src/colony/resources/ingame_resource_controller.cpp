@@ -29,7 +29,8 @@ void IngameResourceController::Update() {
 }
 
 void IngameResourceController::AddRefill() {
-    const SuperNumber refilled = resourceProvider->GetResourceValue(ResourceType::refill) + economyModel->RefillSpeedModel().Speed();
+    const SuperNumber refilled =
+        resourceProvider->GetResourceValue(ResourceType::refill) + economyModel->RefillSpeedModel().Speed();
     resourceProvider->SetResource(ResourceType::refill, std::min(refilled, economyModel->RefillLimitModel().Limit()));
 }
 

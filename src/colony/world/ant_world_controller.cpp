@@ -23,13 +23,15 @@ void AntWorldController::OnLoad() {
 }
 
 void AntWorldController::Construct(Container& container) {
-    container.ResolveInto(economy, locations, gameAnalytics, remoteConfig, eventsBroadcaster, audioController, resourceProvider);
+    container.ResolveInto(economy, locations, gameAnalytics, remoteConfig, eventsBroadcaster, audioController,
+                          resourceProvider);
     auto& dataContainer = container.Resolve<DataContainer>();
     save = &dataContainer.GetData<WorldSaveData>();
     subscriptions += dataContainer.OnBeforeSave.Subscribe([this] { SaveLevelProgress(); });
     // At the end of the game this scene is gone before the last save is written.
     subscriptions += eventsBroadcaster->ApplicationLeaving.Subscribe([this] { SaveLevelProgress(); });
-    subscriptions += container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { PauseGameplay(type); });
+    subscriptions +=
+        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { PauseGameplay(type); });
     subscriptions += audioController->OnAudioToggle.Subscribe([this](bool active) {
         if (active) PlayMusic();
     });

@@ -29,7 +29,8 @@ Task<> AntWorldController::Load() {
     const bool isNewLocation = co_await LoadLocationModel();
     co_await SpawnLevel();
     RecalculateLocationProgress();
-    antArmyController->Init(*currentLevel, currentGround->AntHome(), currentGround->RelaxZone(), [this] { RebuildLevelSurface(); });
+    antArmyController->Init(*currentLevel, currentGround->AntHome(), currentGround->RelaxZone(),
+                            [this] { RebuildLevelSurface(); });
     antArmyController->SetSkinHoleLocalPosition(model->HoleLocalPosition);
     antArmyController->SetSkinHoleLocalEulerAngles(model->HoleLocalEulerAngles);
     economy->LoadLocationEconomy(model->LocationId, CalculateMultiplier());
@@ -84,7 +85,8 @@ void AntWorldController::StartNewLevelCheck() {
 Task<> AntWorldController::BuildSurfaces() {
     const Handle<AntLevelController> level = currentLevel;
     co_await navSurface->BuildAsync();
-    for (std::size_t i = 0; level && i < level->HelperSurfaces().size(); ++i) co_await level->HelperSurfaces()[i]->BuildAsync();
+    for (std::size_t i = 0; level && i < level->HelperSurfaces().size(); ++i)
+        co_await level->HelperSurfaces()[i]->BuildAsync();
     if (level) level->HideNavigationBase();
 }
 

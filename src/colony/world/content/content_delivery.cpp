@@ -37,8 +37,9 @@ bool ContentDelivery::IsLocal(const std::string& bundle) {
     const BundleInfo& info = InfoOf(bundle);
     const Path cached = CacheFile(info);
     // A cached file that has been damaged counts as missing, and the next download replaces it.
-    const bool local = engine.assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
-                                                        Sha256(files.Read(cached)) == info.sha256);
+    const bool local =
+        engine.assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
+                                         Sha256(files.Read(cached)) == info.sha256);
     if (local) verified.insert(bundle);
     return local;
 }
@@ -79,7 +80,8 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
 
 Task<std::string> ContentDelivery::Load(std::string bundle) {
     if (!co_await Download({bundle})) Fail("{} is not on the device and cannot be downloaded", bundle);
-    co_return engine.assets.Exists(bundle) ? engine.assets.Read(bundle) : engine.host.files.Read(CacheFile(InfoOf(bundle)));
+    co_return engine.assets.Exists(bundle) ? engine.assets.Read(bundle)
+                                           : engine.host.files.Read(CacheFile(InfoOf(bundle)));
 }
 
 }  // namespace colony

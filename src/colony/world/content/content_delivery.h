@@ -19,7 +19,8 @@ public:
     void Init();
     /// The bytes that are still to be downloaded for these bundles.
     std::int64_t GetDownloadSize(const std::vector<std::string>& bundles);
-    /// Whether all of them are now on the device. It asks the network only if one is missing, and probes the host first.
+    /// Whether all of them are now on the device. It asks the network only if one is missing, and probes the host
+    /// first.
     Task<bool> Download(std::vector<std::string> bundles);
     /// Downloads it if need be, and throws if that fails.
     Task<std::string> Load(std::string bundle);

@@ -13,7 +13,8 @@ namespace colony {
 /// is claimed. The level is complete when its last stage is delivered, or has been open for 30 seconds.
 class AntLevelController : public Component {
 public:
-    explicit AntLevelController(std::shared_ptr<const BakedLevel> baked) : baked(std::move(baked)), relief(*this->baked) {}
+    explicit AntLevelController(std::shared_ptr<const BakedLevel> baked)
+        : baked(std::move(baked)), relief(*this->baked) {}
 
     /// Once, to begin at a stage of which these pieces are delivered already.
     void Load(int stage, const std::vector<int>& collectedFood);

@@ -28,10 +28,12 @@ void FoodParticleGroup::HideBed() {
 
 void FoodParticleGroup::Init() {
     for (const BakedPiece& baked : stage.pieces) {
-        auto& piece = GetNode().CreateChild("piece").AddComponent<FoodParticle>(baked, static_cast<int>(particles.size()));
+        auto& piece =
+            GetNode().CreateChild("piece").AddComponent<FoodParticle>(baked, static_cast<int>(particles.size()));
         particles.emplace_back(piece);
         nonSelectedParticles.push_back(&piece);
-        subscriptions += piece.OnFoodSelected.Subscribe([this](auto& taken) { std::erase(nonSelectedParticles, &taken); });
+        subscriptions +=
+            piece.OnFoodSelected.Subscribe([this](auto& taken) { std::erase(nonSelectedParticles, &taken); });
         subscriptions += piece.OnFoodTaken.Subscribe([this](auto& taken) { OnParticleTaken(taken.ChildIndex()); });
         subscriptions += piece.OnFoodCollected.Subscribe([this](auto& delivered) { FoodCollected(delivered); });
     }

@@ -20,7 +20,8 @@ void LocationDatabase::Construct(ContentDelivery& contentDelivery, Scheduler& sc
 }
 
 std::size_t LocationDatabase::IndexOf(std::string_view id) const {
-    const auto found = std::find_if(locations.begin(), locations.end(), [&](auto& each) { return each.LocationId == id; });
+    const auto found =
+        std::find_if(locations.begin(), locations.end(), [&](auto& each) { return each.LocationId == id; });
     return found == locations.end() ? 0 : found - locations.begin();
 }
 
