@@ -3,8 +3,8 @@
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
-#include "colony/world/decor/decor_components.h"
 #include "colony/components.h"
+#include "colony/world/decor/decor_components.h"
 #include "core/installers.h"
 #include "engine/engine.h"
 #include "services/installers.h"
@@ -18,7 +18,6 @@ void RegisterComponents(ComponentRegistry& registry) {
     services::RegisterComponents(registry);
     registry.Add<SettingsWindowView, UiSceneController>();
     colony::RegisterWorldComponents(registry);
-    registry.Add<UiSceneController>();
     colony::RegisterDecorComponents(registry);
 }
 

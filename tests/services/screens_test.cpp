@@ -16,7 +16,7 @@ protected:
         driver.host.options.config.values[key] = server.Url(path);
     }
     void FinishLoading() {
-        driver.Resolve<AppEventsBroadcaster>().WorldIsLoaded();
+        driver.Until([&] { return !Game().scenes.Find("Loading"); });
         driver.Wait(0.5);
     }
     void OpenSettings() {

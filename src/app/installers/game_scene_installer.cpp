@@ -1,9 +1,5 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_model.h"
-#include "engine/engine.h"
-#include "services/analytics/ua_analytics_controller.h"
-#include "services/support/geolocation.h"
-#include "services/support/language_manager.h"
 #include "colony/ants/ant_army_controller.h"
 #include "colony/ants/ant_model.h"
 #include "colony/economy/economy_model_container.h"
@@ -14,6 +10,8 @@
 #include "engine/engine.h"
 #include "services/analytics/ua_analytics_controller.h"
 #include "services/remote_config/game_remote_config.h"
+#include "services/support/geolocation.h"
+#include "services/support/language_manager.h"
 
 namespace app {
 
@@ -36,20 +34,23 @@ void BindSkins(Scene& scene) {
     scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
 }
 
+void BindTools(Scene& scene) {
+    scene.GetContainer().Bind<GeolocationChecker>().Eager();
+    scene.BindSettings<SettingsWindowModel>("settings/settings_window");
+}
+
 }  // namespace
 
 void GameSceneInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<LanguageManager>();
-    container.Bind<UaAnalyticsController>();
-    container.Bind<GeolocationChecker>().Eager();
-    scene.BindSettings<SettingsWindowModel>("settings/settings_window");
     scene.BindSettings<EconomyModelContainer>("settings/economy/container");
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
     BindWorld(scene);
     BindBoosters(scene);
     BindSkins(scene);
+    BindTools(scene);
 }
 
 }  // namespace app

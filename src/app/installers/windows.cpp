@@ -1,9 +1,8 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_controller.h"
-#include "core/windows/window_factories.h"
-#include "services/support/app_update.h"
 #include "colony/screens/remote_load/remote_load_window_controller.h"
 #include "core/windows/window_factories.h"
+#include "services/support/app_update.h"
 
 namespace app {
 

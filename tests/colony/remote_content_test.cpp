@@ -1,0 +1,141 @@
+#include "bake/bundles/bundles.h"
+#include "colony/world/content/content_delivery.h"
+#include "core/windows/window_commands.h"
+#include "support/colony_fixture.h"
+#include "support/loopback_server.h"
+
+namespace colony {
+class RemoteLoadWindowController;
+}
+
+namespace tests {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A build that ships the first location only, whose player may travel to the second.
+class RemoteContentTest : public ColonyTest {
+protected:
+    RemoteContentTest() {
+        bake::Distribute(driver.host.assetFolder, build.path / "shipped", build.path / "served", driver.host.files);
+        driver.host.assetFolder = build.path / "shipped";
+        driver.host.options.config.values["contentUrl"] = server.Url();
+        GiveSave("WorldSaveData",
+                 R"({"LocationSaves": {"Forest": {"State": 3}, "Picnic": {"State": 2, "LevelNumber": 1}}})");
+    }
+
+    void ServeAll() {
+        server.ServeFolder("", build.path / "served");
+        server.Serve("/RequestTest/", "up");
+    }
+    void TravelAndFail() {
+        auto& windows = driver.Resolve<WindowsController>();
+        Task<> requested = WhenRaised(World().OnRemoteLoadRequest);
+        World().ChangeLevel(std::string("Picnic"));
+        driver.Until([&] { return requested.IsDone(); });
+        if (!windows.IsOpen<RemoteLoadWindowController>())
+            requested = windows.ShowModalWindow<RemoteLoadWindowController>();
+        driver.Wait(0.5);
+    }
+    std::vector<Path> Cache() { return driver.host.files.List(data.path / "Content"); }
+
+    TempFolder build;
+    LoopbackServer server;
+};
+
+TEST_F(RemoteContentTest, ALevelIsDownloadedOnceTheServerWorksAndThenPlaysOffline) {
+    StartColony();
+    EXPECT_EQ(server.Requests("/RequestTest/"), 0);
+    TravelAndFail();
+    Play(R"(tap RemoteLoadWindowView/loadButton
+            until RemoteLoadWindowView/loading
+            until RemoteLoadWindowView/loadButton)");
+    EXPECT_FALSE(World().IsLoaded());
+
+    ServeAll();
+    driver.Tap("RemoteLoadWindowView/loadButton");
+    driver.UntilGone("RemoteLoadWindowView");
+    UntilLoaded();
+    driver.Wait(11);
+    EXPECT_EQ(Cache().size(), 4u);  // The ground, the level and the two after it.
+
+    driver.Quit();
+    driver.host.device.online = false;
+    StartColony();
+    EXPECT_EQ(World().CurrentLocation()->LocationId, "Picnic");
+
+    // What has been damaged in the cache is not used.
+    driver.Quit();
+    for (const Path& file : Cache())
+        driver.host.files.Write(data.path / "Content" / file,
+                                std::string(driver.host.files.SizeOf(data.path / "Content" / file), 'x'));
+    StartColony();
+    EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
+}
+
+TEST_F(RemoteContentTest, ClosingTheWindowStepsBackToALevelOnTheDevice) {
+    StartColony();
+    TravelAndFail();
+    driver.Tap("RemoteLoadWindowView/closeButton");
+    Task<> started = WhenRaised(World().OnLevelStart);
+    driver.Until([&] { return started.IsDone(); });
+    EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
+}
+
+TEST_F(RemoteContentTest, ACutOffAlteredOrOversizedDownloadLeavesNothing) {
+    StartColony();
+    ServeAll();
+    const std::string bundle = World().Locations().GetLocation("Picnic").Ground;
+    const BundleInfo& info = Game().assets.Get<ContentCatalogue>(ContentCatalogue::Key)->bundles.At(bundle);
+    const std::string path = "/" + info.FileName();
+    const std::function<void()> faults[] = {
+        [&] { server.Drop(path); },
+        [&] { server.Flood(path); },
+        [&] { server.Serve(path, std::string(info.size, 'x')); },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        Task<bool> download = driver.Resolve<ContentDelivery>().Download({bundle});
+        driver.Until([&] { return download.IsDone(); });
+        EXPECT_FALSE(download.Result());
+        EXPECT_TRUE(Cache().empty());
+    }
+    EXPECT_EQ(server.Requests(path), 3);
+}
+
+TEST_F(RemoteContentTest, AFailedPreloadDoesNotHoldUpAJourney) {
+    StartColony();
+    ServeAll();
+    const std::string after = World().Locations().GetLocation("Picnic").LevelsRef()[2];
+    server.Drop("/" + Game().assets.Get<ContentCatalogue>(ContentCatalogue::Key)->bundles.At(after).FileName());
+    for (const std::string location : {"Picnic", "Forest"}) {
+        World().ChangeLevel(location);
+        UntilLoaded();
+        driver.Wait(1);
+        EXPECT_EQ(World().CurrentLocation()->LocationId, location);
+    }
+    EXPECT_EQ(driver.host.log.Count("cannot be downloaded"), 1);
+}
+
+TEST_F(RemoteContentTest, TheBackgroundCheckLooksThreeLevelsAhead) {
+    StartColony();
+    LocationDatabase& locations = World().Locations();
+    const auto& maps = locations.Maps();
+    WorldSaveData save;
+    save.LocalSave().LevelNumber = 3;
+    EXPECT_THAT(locations.UpcomingBundles(save),
+                ElementsAre(maps[0].Ground, maps[0].LevelsRef()[3], maps[0].LevelsRef()[4], maps[1].Ground,
+                            maps[1].LevelsRef()[0]));
+    save.LocationID = maps.back().LocationId;
+    save.LocalSave().LevelNumber = 4;
+    EXPECT_THAT(locations.UpcomingBundles(save), ElementsAre(maps.back().Ground, maps.back().LevelsRef()[4]));
+
+    const Task<bool> running = locations.TryDownloadLevel(&maps[1], 0);
+    EXPECT_FALSE(locations.TryDownloadLevel(&maps[1], 0).Result());
+    EXPECT_THAT(TakeErrors(), ElementsAre("LoadTest: asyncOperation not Done"));
+}
+
+}  // namespace
+
+}  // namespace tests
