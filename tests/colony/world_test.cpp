@@ -190,7 +190,7 @@ TEST_F(WorldToolsTest, DecorMergesAndTheTrialAgentFollowsItsTarget) {
 using LongWorldTest = WorldTest;
 
 TEST_F(LongWorldTest, OnEveryLevelTheAntsCarryEveryStageHome) {
-    GiveAnts(200);
+    int ants = 6;
     StartColony();
     driver.frameTime = 1.f / 30;
     for (const LocationModel& location : World().Locations().Maps()) {
@@ -200,8 +200,8 @@ TEST_F(LongWorldTest, OnEveryLevelTheAntsCarryEveryStageHome) {
                       std::pair(location.LocationId, level));
             float progress = 0;
             const Subscription watching = World().OnFoodCollected.Subscribe([&] { progress = Level().Progress(); });
-            while (Army().FindFreeAnt()) {
-            }
+            for (int ant = 0; ant < ants; ++ant) Army().FindFreeAnt();
+            ants += 6;
             driver.Until([&] { return !World().IsLoaded() || World().IsPaused(); }, 300);
             EXPECT_GT(progress, 0.9f);  // The last stage can be home before all of the one before it.
             if (World().IsPaused())

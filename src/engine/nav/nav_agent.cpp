@@ -164,11 +164,11 @@ Vec3 NavAgent::AimInLane(Vec3 corner) {
     legEnd = corner;
 
     const Vec3 heading = Normalized(OnGroundPlane(legEnd - legStart));
-    const float lookAhead = trailWidth * 1.5f;
+    const float lookAhead = std::min(trailWidth * 1.5f, 2.f);
     const float beyond = glm::dot(legEnd - position, heading) - lookAhead;
     if (beyond <= 0) return corner;
     // The lanes close in again towards the corner.
-    return corner - heading * beyond + RightOf(heading) * lane * std::min(trailWidth, beyond * 0.6f);
+    return corner - heading * beyond + RightOf(heading) * lane * std::min(trailWidth, beyond * 0.9f);
 }
 
 void NavAgent::Move(Vec3 wanted, Vec3 push, float delta) {
