@@ -1,9 +1,11 @@
 #include "app/game.h"
 
+#include "app/flow/start_app_pop_up_controller.h"
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
 #include "colony/components.h"
+#include "colony/screens/screens_installer.h"
 #include "colony/world/decor/decor_components.h"
 #include "core/installers.h"
 #include "engine/engine.h"
@@ -18,6 +20,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     services::RegisterComponents(registry);
     registry.Add<SettingsWindowView, UiSceneController>();
     colony::RegisterWorldComponents(registry);
+    colony::ScreensInstaller::RegisterComponents(registry);
+    registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);
 }
 

@@ -3,9 +3,14 @@
 #include "core/windows/window_commands.h"
 #include "services/support/app_update.h"
 
+namespace colony {
+class MainScreenWindowController;
+}
+
 namespace app {
 
 void UiSceneController::Start() {
+    tasks.Run(showWindow->Create().Execute<colony::MainScreenWindowController>());
     if (versionComparerService->IsUpdateApp()) tasks.Run(showModal->Create().Execute<AppUpdateWindowController>());
 }
 

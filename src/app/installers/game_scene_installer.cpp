@@ -4,7 +4,10 @@
 #include "colony/ants/ant_model.h"
 #include "colony/economy/economy_model_container.h"
 #include "colony/resources/game_resource_provider.h"
+#include "colony/screens/game_screen/level_controller.h"
+#include "colony/screens/rate_us/rate_us_controller.h"
 #include "colony/service_queries.h"
+#include "colony/tutorials/tutorial_settings_model.h"
 #include "colony/world/ant_world_controller.h"
 #include "colony/world/content/content_delivery.h"
 #include "engine/engine.h"
@@ -20,6 +23,7 @@ using namespace colony;
 namespace {
 
 void BindWorld(Scene& scene) {
+    scene.GetContainer().Bind<LevelController>();
     scene.GetContainer().Bind<ContentDelivery>();
     scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
     scene.BindComponent<AntArmyController>();
@@ -28,6 +32,7 @@ void BindWorld(Scene& scene) {
 
 void BindBoosters(Scene& scene) {
     scene.BindSettings<AntModel>("settings/ant");
+    scene.BindSettings<TutorialSettingsModel>("settings/tutorial");
 }
 
 void BindSkins(Scene& scene) {
@@ -50,6 +55,8 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     BindWorld(scene);
     BindBoosters(scene);
     BindSkins(scene);
+    container.Bind<RateUsController>();
+    container.Bind<NativeRateUsManager>();
     BindTools(scene);
 }
 

@@ -2,6 +2,7 @@
 #include "app/flow/app_controller.h"
 #include "app/installers/installers.h"
 #include "colony/resources/game_resource_provider.h"
+#include "colony/screens/game_screen/level_controller.h"
 #include "colony/service_queries.h"
 #include "core/audio/audio_settings.h"
 #include "core/audio/game_audio_config.h"
@@ -42,6 +43,7 @@ void InstallProject(Scene& project) {
     GeolocationInstaller::InstallBindings(project);
     AppVersionComparerInstaller::InstallBindings(project);
     SettingsInstaller::InstallBindings(project);
+    project.BindSettings<colony::LevelReward>("settings/level_reward");
     ProjectInstaller::InstallBindings(project);
 }
 

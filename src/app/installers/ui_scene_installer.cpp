@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "colony/screens/screens_installer.h"
 #include "core/installers.h"
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@ void UiSceneInstaller::InstallBindings(Scene& scene) {
     HudSystemInstaller::InstallBindings(scene);
 
     Container& container = scene.GetContainer();
+    colony::ScreensInstaller::InstallBindings(scene);
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
 }

@@ -1,12 +1,14 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_controller.h"
 #include "colony/screens/remote_load/remote_load_window_controller.h"
+#include "colony/screens/screens_installer.h"
 #include "core/windows/window_factories.h"
 #include "services/support/app_update.h"
 
 namespace app {
 
 void AddWindows(WindowCatalog& windows) {
+    colony::ScreensInstaller::AddWindows(windows);
     windows.Add<SettingsWindowController>("ui/settings/settings_window");
     windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
     windows.Add<colony::RemoteLoadWindowController>("ui/colony/remote_load");

@@ -9,6 +9,8 @@ namespace colony {
 void EconomyModelContainer::Describe(Archive& archive) {
     archive.Field("victoryBonusModel", victoryBonusModel);
     archive.Field("experienceModel", experienceModel);
+    archive.Field("welcomeBackModel", welcomeBackModel);
+    archive.Field("battleWelcomeBackModel", battleWelcomeBackModel);
 }
 
 EconomyModelContainer::EconomyModelContainer(colony::GrowAntModel& growAnt, colony::TapFoodModel& tapFood,
@@ -30,6 +32,8 @@ void EconomyModelContainer::Construct(DataContainer& dataContainer) {
     refillSpeedModel.Load(dataContainer);
     refillLimitModel.Load(dataContainer);
     experienceModel.Load(dataContainer);
+    welcomeBackModel.Load(dataContainer);
+    battleWelcomeBackModel.Load(dataContainer);
 }
 
 void EconomyModelContainer::LoadLocationEconomy(const std::string& id, float powerMultiplier) {

@@ -5,6 +5,7 @@
 #include "colony/economy/experience_model.h"
 #include "colony/economy/grow_ant_model.h"
 #include "colony/economy/level_upgrades.h"
+#include "colony/economy/welcome_back_models.h"
 
 namespace colony {
 
@@ -33,6 +34,8 @@ public:
     colony::RefillLimitModel& RefillLimitModel() const { return refillLimitModel; }
     colony::ExperienceModel& ExperienceModel() { return experienceModel; }
     const colony::VictoryBonusModel& VictoryBonusModel() const { return victoryBonusModel; }
+    colony::WelcomeBackModel& WelcomeBackModel() { return welcomeBackModel; }
+    colony::BattleWelcomeBackModel& BattleWelcomeBackModel() { return battleWelcomeBackModel; }
     /// Tap food, ant power, refill limit, refill speed.
     std::array<LevelUpgrade*, 4> Upgrades() const {
         return {&tapFoodModel, &antPowerModel, &refillLimitModel, &refillSpeedModel};
@@ -46,6 +49,8 @@ private:
     colony::RefillLimitModel& refillLimitModel;
     colony::VictoryBonusModel victoryBonusModel;
     colony::ExperienceModel experienceModel;
+    colony::WelcomeBackModel welcomeBackModel;
+    colony::BattleWelcomeBackModel battleWelcomeBackModel;
 
     GameResourceProvider& resourceProvider;
     const GameRemoteConfig& remoteConfig;

@@ -56,6 +56,11 @@ public:
                                            }};
     }
 
+    template <class Controller>
+    bool Has() const {
+        return windows.contains(TypeName<Controller>());
+    }
+
 private:
     friend class WindowControllersFactory;
 

@@ -1,0 +1,40 @@
+#include "app/flow/start_app_pop_up_controller.h"
+
+#include "colony/screens/common/pop_up_callbacks.h"
+#include "colony/screens/welcome_back/welcome_back_controller.h"
+#include "colony/tutorials/tutor_save_data.h"
+#include "colony/world/ant_world_controller.h"
+#include "core/saves/data_container.h"
+#include "engine/async/when.h"
+
+namespace app {
+
+using namespace colony;
+
+void StartAppPopUpController::Describe(Archive& archive) {
+    archive.Field("showDelay", showDelay);
+}
+
+std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() const {
+    const auto& callbacks = container->Resolve<PopUpCallbacks>();
+    auto& welcomeBack = container->Resolve<WelcomeBackController>();
+    return {
+        {[&welcomeBack] { return welcomeBack.IsWindowOpen() || welcomeBack.IsReady(); },
+         [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.OpenWindow(); },
+         &callbacks.OnWelcomePopUpClose},
+    };
+}
+
+Task<> StartAppPopUpController::RunChain() {
+    const auto& world = container->Resolve<AntWorldController>();
+    if (!world.IsLoaded()) co_await WhenRaised(world.OnLevelLoaded);
+    if (!container->Resolve<DataContainer>().GetData<TutorSaveData>().KnowsTheBasics()) co_return;
+
+    for (const Stage& stage : Stages()) {
+        if (!stage.hasOffer()) continue;
+        co_await tasks.Delay(showDelay / 1000.0);
+        co_await WhenAll(WhenRaised(*stage.closed), stage.show());
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "colony/fwd.h"
+#include "colony/screens/common/choices.h"
+#include "core/numbers/super_number.h"
+#include "engine/scene/component.h"
+
+namespace colony {
+
+/// The three ways to take a reward: "ui/colony/claim_buttons". The video button is grey while there is no video, but
+/// still answers. Pass its choice to `ScreenFlow::PayForClaim`.
+class ClaimButtonsView : public Component {
+public:
+    void Construct(CustomAdsService& adsService);
+
+    /// The bonuses are the "{v}" of the two labels.
+    void SetButtonData(int gemBonus, int adsBonus, SuperNumber gemCost);
+    /// Hides the plain claim for this long.
+    void DelayPlainClaim(float seconds);
+    void SetButtonLock(bool isLocked);
+
+    Event<ClaimKind> OnClaim;
+
+protected:
+    void OnLoad() override;
+    void OnEnable() override;
+
+private:
+    Task<> RevealPlainClaim(float seconds);
+
+    CustomAdsService* ads = nullptr;
+    Panel* adsButton = nullptr;
+    Node* plainButton = nullptr;
+    Text* gemLabel = nullptr;
+    Text* adsLabel = nullptr;
+    Text* gemPrice = nullptr;
+    TaskHandle revealing;
+};
+
+}  // namespace colony

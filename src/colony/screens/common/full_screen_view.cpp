@@ -1,0 +1,30 @@
+#include "colony/screens/common/full_screen_view.h"
+
+#include "core/flow/app_events_broadcaster.h"
+#include "core/saves/data_container.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "services/ads/ads_data.h"
+
+namespace colony {
+
+void FullScreenView::Initialize() {
+    Container& container = GetNode().GetScene().GetContainer();
+    adsData = &container.Resolve<DataContainer>().GetData<AdsData>();
+    subscriptions += container.Resolve<AppEventsBroadcaster>().OnScreenSizeChange.Subscribe(
+        [this](int bannerSize) { UpdateSize(bannerSize); });
+}
+
+Task<> FullScreenView::Show() {
+    UpdateSize(adsData->BannerSize);
+    return BaseWindowView::Show();
+}
+
+void FullScreenView::UpdateSize(int bannerSize) {
+    RectTransform& rect = GetNode().GetRect();
+    rect.SetOffsetMin(
+        {rect.OffsetMin().x, static_cast<float>(bannerSize) / GetNode().TryGetInParents<Canvas>()->ScaleFactor()});
+}
+
+}  // namespace colony

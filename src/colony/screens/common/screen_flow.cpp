@@ -1,0 +1,126 @@
+#include "colony/screens/common/screen_flow.h"
+
+#include "colony/economy/economy_model_container.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/tutorials/tutorial_settings_model.h"
+#include "colony/world/ant_world_controller.h"
+#include "services/ads/custom_ads_service.h"
+#include "services/ads/placements.h"
+#include "services/analytics/game_analytics.h"
+#include "services/remote_config/game_remote_config.h"
+
+namespace colony {
+
+class MainScreenWindowController;
+class MapWindowController;
+
+namespace {
+
+/// Calls `visit<Controller>()` with the window of a tab.
+template <class Visitor>
+auto WithWindowOf(Tab tab, Visitor visit) {
+    switch (tab) {
+        case Tab::Map:
+            return visit.template operator()<MapWindowController>();
+        case Tab::Skins:
+            return visit.template operator()<boosters::SkinsWindowController>();
+        case Tab::Battle:
+            return visit.template operator()<battle::BattleGameWindowController>();
+        case Tab::Shop:
+            return visit.template operator()<shop::ShopWindowController>();
+        case Tab::Colony:
+            break;
+    }
+    return visit.template operator()<MainScreenWindowController>();
+}
+
+}  // namespace
+
+void ScreenFlow::Construct(Container& container, Lazy<IPopupProvider> popups,
+                           Lazy<IBattleCurrencyProgress> battleCurrency) {
+    container.ResolveInto(windows, catalog, scheduler, ads, analytics, remoteConfig, resources, economy, world,
+                          tutorialSettings);
+    popupProvider = popups;
+    battleCurrencyProgress = battleCurrency;
+}
+
+bool ScreenFlow::IsBattleModUnlocked() const {
+    return economy->ExperienceModel().Level() >= tutorialSettings->MinColonyLevel();
+}
+
+bool ScreenFlow::IsInFront(Tab tab) const {
+    return WithWindowOf(tab, [this]<class T>() { return windows->IsOnTop<T>(); });
+}
+
+bool ScreenFlow::IsPopupInFront() const {
+    for (const Tab tab : {Tab::Map, Tab::Skins, Tab::Colony, Tab::Battle, Tab::Shop}) {
+        if (IsInFront(tab)) return false;
+    }
+    return !windows->OpenedWindows().empty();
+}
+
+Task<> ScreenFlow::Navigate(Tab tab) {
+    if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) co_return;
+    if (tab == Tab::Battle) {
+        if (!IsBattleModUnlocked()) co_return;
+        const IBattleCurrencyProgress* currency = battleCurrencyProgress.TryGet();
+        analytics->BattleModeOpened((currency ? currency->SoftCurrency() : SuperNumber()).ToLine());
+    }
+    co_await ChangeScreen(tab);
+}
+
+Task<> ScreenFlow::ChangeScreen(Tab tab) {
+    const bool shown = co_await ads->ShowInterstitialAsync(Placements::ScreenChange);
+    // A screen hides only the window in front. Were that a popup, its reward would be lost and the old screen would
+    // stay.
+    while (IsPopupInFront()) co_await scheduler->NextFrame();
+    co_await WithWindowOf(tab, [this]<class T>() { return windows->ShowWindow<T>(); });
+    if (shown) co_await OfferNoAds();
+}
+
+bool ScreenFlow::InterReady(std::optional<int> level) const {
+    return world->CurrentLocationId() != FirstLocationId ||
+           level.value_or(economy->ExperienceModel().Level()) >= remoteConfig->interMinLevel;
+}
+
+Task<> ScreenFlow::ShowInterstitial(std::string placement) {
+    if (co_await ads->ShowInterstitialAsync(std::move(placement))) co_await OfferNoAds();
+}
+
+Task<> ScreenFlow::OfferNoAds() {
+    if (!ads->CanShowNoAdsPopup()) co_return;
+    ads->ResetInterstitialCounter();
+    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowNoAdsPopup();
+}
+
+Task<> ScreenFlow::ShowInstagramPopup() {
+    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowInstagramPopup();
+}
+
+Task<bool> ScreenFlow::CanPayGems(SuperNumber cost) {
+    const SuperNumber held = resources->GetResourceValue(ResourceType::gem);
+    if (cost <= held) co_return true;
+    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowMiniShopPopup(cost - held);
+    co_return false;
+}
+
+Task<bool> ScreenFlow::PayGems(SuperNumber cost) {
+    if (!co_await CanPayGems(cost)) co_return false;
+    resources->SubtractResource(ResourceType::gem, cost);
+    co_return true;
+}
+
+Task<std::optional<ClaimKind>> ScreenFlow::PayForClaim(ClaimKind chosen, std::string placement, SuperNumber gemCost) {
+    if (chosen == ClaimKind::Gems) {
+        if (!co_await CanPayGems(gemCost)) co_return std::nullopt;
+        analytics->PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::gems);
+        resources->SubtractResource(ResourceType::gem, gemCost);
+    } else if (chosen == ClaimKind::Video) {
+        if (!ads->IsRewardedAvailable()) co_return std::nullopt;
+        analytics->PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::rewarded);
+        if (!co_await ads->ShowRewardedAsync(placement)) co_return ClaimKind::Plain;
+    }
+    co_return chosen;
+}
+
+}  // namespace colony

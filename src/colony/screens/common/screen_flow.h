@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "colony/screens/common/choices.h"
+#include "colony/screens/common/screen_services.h"
+#include "core/windows/window_factories.h"
+#include "core/windows/windows_controller.h"
+
+namespace colony {
+
+class TutorialSettingsModel;
+
+/// The steps that screens share: going to another screen, the ads between, and paying for a reward. One for the
+/// interface's scene.
+class ScreenFlow {
+public:
+    void Construct(Container& container, Lazy<IPopupProvider> popups, Lazy<IBattleCurrencyProgress> battleCurrency);
+
+    bool IsBattleModUnlocked() const;
+    /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
+    Task<> Navigate(Tab tab);
+    /// An interstitial, the screen, then the no-ads popup if it is due. It first waits for every popup to close.
+    Task<> ChangeScreen(Tab tab);
+    /// Opens a popup, if the game has it.
+    template <class T>
+    Task<> ShowModal() {
+        return Has<T>() ? windows->ShowModalWindow<T>() : Task<>();
+    }
+    template <class T>
+    bool Has() const {
+        return catalog->Has<T>();
+    }
+
+    /// The first location is spared interstitials until the colony has grown. Without a level, at the current one.
+    bool InterReady(std::optional<int> level = {}) const;
+    /// An interstitial if the ad rules allow one, then the no-ads popup if it is due.
+    Task<> ShowInterstitial(std::string placement);
+    Task<> ShowInstagramPopup();
+
+    /// True at once if the player holds the gems; otherwise false, after the mini-shop for those missing.
+    Task<bool> CanPayGems(SuperNumber cost);
+    /// The same, and takes them.
+    Task<bool> PayGems(SuperNumber cost);
+    /// Collects the price of a claim and reports a paid one as accepted. Gives the reward that has been earned, which
+    /// is the plain one for an abandoned video; nothing if there is no video or too few gems, and the offer still
+    /// stands.
+    Task<std::optional<ClaimKind>> PayForClaim(ClaimKind chosen, std::string placement, SuperNumber gemCost);
+
+private:
+    Task<> OfferNoAds();
+    bool IsInFront(Tab tab) const;
+    bool IsPopupInFront() const;
+
+    WindowsController* windows = nullptr;
+    WindowCatalog* catalog = nullptr;
+    Scheduler* scheduler = nullptr;
+    CustomAdsService* ads = nullptr;
+    GameAnalytics* analytics = nullptr;
+    GameRemoteConfig* remoteConfig = nullptr;
+    GameResourceProvider* resources = nullptr;
+    EconomyModelContainer* economy = nullptr;
+    AntWorldController* world = nullptr;
+    TutorialSettingsModel* tutorialSettings = nullptr;
+    Lazy<IPopupProvider> popupProvider;
+    Lazy<IBattleCurrencyProgress> battleCurrencyProgress;
+};
+
+}  // namespace colony

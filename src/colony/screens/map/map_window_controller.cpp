@@ -1,0 +1,63 @@
+#include "colony/screens/map/map_window_controller.h"
+
+#include "colony/screens/common/screen_flow.h"
+#include "colony/world/ant_world_controller.h"
+#include "core/saves/data_container.h"
+#include "engine/async/when.h"
+#include "services/analytics/game_analytics.h"
+
+namespace colony {
+
+void MapWindowController::Construct(Container& container) {
+    container.ResolveInto(flow, world, analytics, sceneLoader);
+    save = &container.Resolve<DataContainer>().GetData<WorldSaveData>();
+}
+
+void MapWindowController::DoInitialize() {
+    subscriptions += View().OnLocationChoose.Subscribe([this](const std::string& id) { ChangeLocation(id); });
+    subscriptions += View().BottomBar().OnTabClick.Subscribe(
+        [this](Tab tab) { tasks.Run(tab == Tab::Colony ? OpenMainScreen() : flow->Navigate(tab)); });
+}
+
+Task<> MapWindowController::ShowWindow() {
+    sceneLoader->SetActiveScene(SceneType::Game);
+    analytics->MapOpen();
+    View().FillLocations(*save, *world);
+    View().StartWindow();
+    View().SetBattleLock(flow->IsBattleModUnlocked());
+    co_await BaseWindowController::ShowWindow();
+    UnlockLocationCheck();
+}
+
+void MapWindowController::UnlockLocationCheck() {
+    const LocationModel* next = world->Locations().GetNextLocation(save->LocationID);
+    if (!world->IsPaused() || !next) return;
+    save->GetSave(next->LocationId).State = LocationState::active;
+    ChangeLocation(next->LocationId);
+}
+
+bool MapWindowController::IsLocked(const std::string& id) const {
+    const std::string& previous = world->Locations().GetPreviousLocation(id).LocationId;
+    return previous != id && save->GetSave(previous).State != LocationState::complete;
+}
+
+void MapWindowController::ChangeLocation(const std::string& id) {
+    if (id != save->LocationID && !IsLocked(id)) tasks.Run(Travel(id));
+}
+
+Task<> MapWindowController::Travel(std::string id) {
+    world->ChangeLevel(id);
+    View().FillLocations(*save, *world);
+    if (!world->IsLoaded()) {
+        View().ShowLoading(world->Locations().GetLocation(id).LoadingIcon);
+        co_await WhenRaised(world->OnLevelLoaded);
+    }
+    co_await OpenMainScreen();
+}
+
+Task<> MapWindowController::OpenMainScreen() {
+    co_await flow->ChangeScreen(Tab::Colony);
+    if (world->IsPaused()) world->FinishLevel();
+}
+
+}  // namespace colony
