@@ -113,11 +113,10 @@ TEST_F(WorldTest, TheLastLevelCompletesALocationAndLeavingItPays) {
     StartColony();
     const SuperNumber power = Economy().AntPowerModel().Power();
     World().DebugCompleteLevel();
-    EXPECT_TRUE(World().IsPaused());
-    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::unlocked);
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Forest").State, LocationState::complete);
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
 
-    World().ChangeLevel(std::string("Picnic"));
-    UntilLoaded();
+    UntilLoaded();  // The map has opened, and travels on.
     EXPECT_EQ(World().CurrentLocation()->LocationId, "Picnic");
     EXPECT_EQ(Held(ResourceType::gem), 5);
     EXPECT_EQ(Record<WorldSaveData>().GetSave("Forest").LevelNumber, 0);
