@@ -55,7 +55,7 @@ void MapLocationView::SetBonus(bool active, float bonus) {
 
 void MapLocationView::SetLock(bool locked, float progress) {
     lockBlock->SetActive(locked);
-    for (Image* image : {icon, iconBack}) image->SetColor(locked ? "grey.lip" : "white");
+    for (Image* image : {icon, iconBack}) image->SetColor(locked ? "grey" : "white");
     progressBar->SetActive(progress >= 0);
     progressBar->SetValue(progress / 100);
     progressText->SetText(FormatNumber(progress, "0.#") + "%");

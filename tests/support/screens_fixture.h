@@ -1,0 +1,71 @@
+#pragma once
+
+#include "colony/screens/common/screen_flow.h"
+#include "engine/engine.h"
+#include "services/remote_config/game_remote_config.h"
+#include "support/colony_fixture.h"
+
+namespace tests {
+
+/// Notes what the shop's popups are asked. Its mini-shop hides the window below for a moment, as the real one does.
+struct RecordingPopups final : IPopupProvider {
+    Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) override {
+        calls.push_back("mini-shop " + gemsNeeded.ToLine());
+        co_await windows->ShowWindow<app::SettingsWindowController>();
+        co_await windows->HideWindow();
+    }
+    Task<> ShowNoAdsPopup() override {
+        calls.emplace_back("no ads");
+        if (isBroken) Fail("The popup is broken");
+        co_return;
+    }
+    Task<> ShowInstagramPopup() override {
+        calls.emplace_back("social");
+        return {};
+    }
+
+    WindowsController* windows = nullptr;
+    std::vector<std::string> calls;
+    bool isBroken = false;
+};
+
+/// The colony of a player who has finished the tutorial.
+class ScreensTest : public ColonyTest {
+protected:
+    void SetUp() override { GiveSave("TutorSaveData", R"({"IsComplete": true})"); }
+
+    /// From now until the game ends, screens reach `popups` in place of the shop.
+    void RecordPopups() {
+        popups.windows = &driver.Resolve<WindowsController>();
+        overrides.emplace(Game().log, std::vector{&Game().scenes.Find("Ui")->GetContainer()});
+        overrides->BindInstance(popups).As<IPopupProvider>();
+        overrides->Inject(driver.Resolve<ScreenFlow>());
+    }
+    GameRemoteConfig& Remote() { return driver.Resolve<GameRemoteConfig>(); }
+    /// Every one of them is then followed by the no-ads popup.
+    void AllowInterstitials() {
+        Remote().interEnabled = true;
+        Remote().interTimeoutAfterInter = Remote().interTimeoutAfterReward = Remote().interTimeoutAfterOpenApp = 0;
+        Remote().showNoAdsAfterEveryInter = 1;
+    }
+    /// Waits for the node, and for its popup to come to rest.
+    void TapWhenShown(std::string_view address) {
+        driver.Until(address);
+        driver.Wait(0.3);
+        driver.Tap(address);
+    }
+    int Sent(std::string_view event) {
+        return static_cast<int>(std::ranges::count(driver.host.analytics.Events(), event));
+    }
+    template <class T>
+    T LastSent(std::string_view event, const std::string& parameter) {
+        return std::get<T>(driver.host.analytics.Last(event).At(parameter));
+    }
+
+    RecordingPopups popups;
+
+private:
+    std::optional<Container> overrides;
+};
+
+}  // namespace tests
