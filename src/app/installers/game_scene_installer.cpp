@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_model.h"
+#include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "colony/ants/ant_army_controller.h"
 #include "colony/ants/ant_model.h"
 #include "colony/economy/economy_model_container.h"
@@ -37,6 +38,8 @@ void BindBoosters(Scene& scene) {
 
 void BindSkins(Scene& scene) {
     scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
+    scene.BindSettings<boosters::SkinsModel>("settings/skins/skins").As<ISkinSelection>();
+    scene.BindSettings<boosters::AntWithChestBonusModel>("settings/skins/chest");
 }
 
 void BindTools(Scene& scene) {

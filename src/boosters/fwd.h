@@ -1,0 +1,16 @@
+#pragma once
+
+#include "colony/fwd.h"
+
+/// What the colony offers on top of its economy: timed boosters, skins and the wheel of fortune.
+namespace boosters {
+
+using namespace colony;
+
+class AllBoosterController;
+class BaseBooster;
+class BoosterModelContainer;
+class BoosterSlotContainer;
+class WheelWindowModel;
+
+}  // namespace boosters
