@@ -52,7 +52,8 @@ void SkinsModel::Load(DataContainer& dataContainer, GameResourceProvider& resour
     analytics = &gameAnalytics;
     data = &dataContainer.GetData<SkinsData>();
     if (!FindSettings(data->SelectedSkin)) data->SelectedSkin = AntSkin::Default;
-    multiplying = resourceProvider.FoodMultipliers.Subscribe([this](float& factor) { factor *= GetFoodMultiplierValue(); });
+    multiplying =
+        resourceProvider.FoodMultipliers.Subscribe([this](float& factor) { factor *= GetFoodMultiplierValue(); });
 }
 
 void SkinsModel::Tick() {
