@@ -146,7 +146,10 @@ TEST_F(MainScreen, TheGameScreenLeadsToTheRestartWindowAndBack) {
         EXPECT_FALSE(driver.Sees("RestartWindowView"));
         EXPECT_THAT(TakeErrors(), ElementsAre("Please implement it!"));
     }
-    driver.Tap("GameScreenWindowView/victoryButton");
+    AllowInterstitials();
+    driver.Tap("GameScreenWindowView/interstitialButton");
+    TapWhenShown("PlaceholderAds/continueButton");
+    TapWhenShown("GameScreenWindowView/victoryButton");
     driver.Until("VictoryWindowView");
 }
 
