@@ -224,5 +224,17 @@ TEST_F(Tutorial, DoneTheScreenIsWholeAndNothingPoints) {
     EXPECT_FALSE(Shows("battleLock") || Points());
 }
 
+using LongTutorial = Tutorial;
+
+TEST_F(LongTutorial, ANewPlayerTapsThroughConsentAndTheWholeTutorial) {
+    driver.Start();
+    Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/new_player.txt"));
+    // The script has quit the game, which saved.
+    EXPECT_THAT(driver.host.files.Read(data.path / "Saves/TutorSaveData.sav"),
+                testing::HasSubstr(R"("IsComplete": true)"));
+    EXPECT_THAT(StepsReported(), ElementsAre("grow_ant", "increase_dna_speed", "increase_dna_limit",
+                                             "increase_ant_power", "generate_food", "increase_income", "battle_mode"));
+}
+
 }  // namespace
 }  // namespace tests
