@@ -1,6 +1,10 @@
 #include "colony/screens/main/main_screen_buttons.h"
+#include "colony/tutorials/screen_tutorial_group.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/tutorials/tutorial_settings_model.h"
+#include "core/windows/base_window_view.h"
+#include "engine/engine.h"
+#include "engine/ui/controls/button.h"
 #include "services/analytics/analytics_names.h"
 #include "services/remote_config/game_remote_config.h"
 #include "support/colony_fixture.h"
@@ -222,6 +226,64 @@ TEST_F(Tutorial, DoneTheScreenIsWholeAndNothingPoints) {
     StartAndShow();
     EXPECT_THAT(Revealed(), ElementsAreArray(Parts));
     EXPECT_FALSE(Shows("battleLock") || Points());
+}
+
+/// A screen of another layer with a sequence of its own, as the battle's screen has: one row and a few nodes.
+class FightScreenView : public BaseWindowView {
+public:
+    Event<> OnFightButtonClick;
+
+protected:
+    void OnLoad() override {
+        subscriptions += Find<Button>("fightButton")->OnClick.Subscribe([this] { OnFightButtonClick(); });
+    }
+};
+
+class FightTutorialGroup final : public ScreenTutorialGroup<FightScreenView, BattleModeTutorSaveData> {
+protected:
+    std::span<const ScreenTutorialStep<FightScreenView>> Steps() const override { return FightSteps; }
+
+private:
+    static constexpr std::array<ScreenTutorialStep<FightScreenView>, 1> FightSteps = {
+        {{{"BattleModeStartTutorial", "battle_mode_start"}, TapOn<&FightScreenView::OnFightButtonClick>}}};
+};
+
+TEST_F(Tutorial, AnotherScreenRunsItsOwnSequenceBesideTheColonysAndKeepsItsOwnRecord) {
+    const auto openFightScreen = [&] {
+        Game().components.Add<FightScreenView, FightTutorialGroup>();
+        Game().assets.Provide("test/fight.json", R"({
+            "Canvas": {"sortingOrder": 10}, "FightScreenView": {},
+            "children": [
+                {"name": "fightButton", "anchor": "bottom", "pos": [0, 300], "size": [400, 140], "Panel": {}, "Button": {}},
+                {"name": "tutorial", "FightTutorialGroup": {}, "children": [
+                    {"name": "fightStep", "TutorialStepView": {"title": "BattleModeStartTutorial", "target": "fightButton",
+                     "term": "tutorial_battle_start", "fingerAngle": 180, "fade": true, "delayFrames": 2}},
+                    {"name": "pointer", "use": "ui/tutorials/pointer"}]}]})");
+        Game().scenes.Find("Ui")->Root().Instantiate("test/fight");
+    };
+    StartAndShow();
+    openFightScreen();
+    driver.Step();
+    driver.Step();
+    EXPECT_FALSE(driver.Sees("FightScreenView/finger"));
+    driver.Step();
+    EXPECT_TRUE(driver.Sees("FightScreenView/fadeBack/top"));
+    EXPECT_EQ(driver.TextOf("FightScreenView/bubble/text"), "Tap to start the fight!");
+
+    driver.Tap("FightScreenView/fightButton");
+    EXPECT_FALSE(driver.Sees("FightScreenView/finger"));
+    EXPECT_TRUE(Record<BattleModeTutorSaveData>().IsComplete);
+    EXPECT_EQ(Record<BattleModeTutorSaveData>().Cooldown, 0);
+    EXPECT_THAT(StepsReported(), ElementsAre("battle_mode_start"));
+    // The colony's own sequence goes on where it was.
+    EXPECT_EQ(Progress().Stage, 0);
+    EXPECT_EQ(Says(), "Tap to grow an ant with DNA");
+
+    driver.Quit();
+    StartAndShow();
+    openFightScreen();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Sees("FightScreenView/finger"));
 }
 
 using LongTutorial = Tutorial;

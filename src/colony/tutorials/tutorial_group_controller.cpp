@@ -1,20 +1,12 @@
 #include "colony/tutorials/tutorial_group_controller.h"
 
-#include "colony/screens/main/main_screen_window_view.h"
-#include "colony/tutorials/tutor_save_data.h"
 #include "colony/tutorials/tutorial_group_view.h"
-#include "core/saves/data_container.h"
 
 namespace colony {
 
 namespace {
 
 using Screen = MainScreenWindowView;
-
-template <Event<> Screen::* Click>
-const Event<>* Tap(Screen& screen) {
-    return &(screen.*Click);
-}
 
 /// Counted also while the other buttons are disabled.
 const Event<>* GrowTap(Screen& screen) {
@@ -30,39 +22,29 @@ void MarkBattleTab(Screen& screen, bool shown) {
 
 const std::array<ScreenTutorialStep<Screen>, 8> ColonySteps = {{
     {{"GrowTutorial", "grow_ant", 2}, GrowTap},
-    {{"RefillSpeedTutorial", "increase_dna_speed"}, Tap<&Screen::OnRefillSpeedButtonClick>},
-    {{"RefillLimitTutorial", "increase_dna_limit"}, Tap<&Screen::OnRefillLimitButtonClick>},
-    {{"AntPowerTutorial", "increase_ant_power"}, Tap<&Screen::OnAntPowerButtonClick>},
-    {{"FoodTapTutorial", "generate_food"}, Tap<&Screen::OnFoodButtonClick>},
-    {{FoodUpgradeTutorialTitle, "increase_income"}, Tap<&Screen::OnFoodUpgradeButtonClick>},
+    {{"RefillSpeedTutorial", "increase_dna_speed"}, TapOn<&Screen::OnRefillSpeedButtonClick>},
+    {{"RefillLimitTutorial", "increase_dna_limit"}, TapOn<&Screen::OnRefillLimitButtonClick>},
+    {{"AntPowerTutorial", "increase_ant_power"}, TapOn<&Screen::OnAntPowerButtonClick>},
+    {{"FoodTapTutorial", "generate_food"}, TapOn<&Screen::OnFoodButtonClick>},
+    {{FoodUpgradeTutorialTitle, "increase_income"}, TapOn<&Screen::OnFoodUpgradeButtonClick>},
     {{"BottomBarTutorial", ""}},
-    {{"BattleModeTutorial", "battle_mode", 1, true}, Tap<&Screen::OnBattleModeButtonClick>, MarkBattleTab},
+    {{"BattleModeTutorial", "battle_mode", 1, true}, TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab},
 }};
 
 }  // namespace
 
-const std::span<const ScreenTutorialStep<MainScreenWindowView>> TutorialGroupController::Steps = ColonySteps;
-
-void TutorialGroupController::Construct(DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
-                                        TutorialSettingsModel& settings, GameAnalytics& analytics,
-                                        EconomyModelContainer& economy) {
-    sequence.emplace(TutorialSequence::Services{dataContainer, remoteConfig, settings, analytics, economy},
-                     dataContainer.GetData<TutorSaveData>());
+std::span<const ScreenTutorialStep<MainScreenWindowView>> TutorialGroupController::Steps() const {
+    return ColonySteps;
 }
 
-void TutorialGroupController::Start() {
-    if (!sequence->ShouldStart()) return;
-    auto* screen = GetNode().TryGetInParents<MainScreenWindowView>();
-    if (!screen) GetNode().Reject("is not on the main screen");
-    view = &screen->GetNode().Get<TutorialGroupView>();
-    const TutorSaveData& data = sequence->Data();
-    // During a wait the screen shows only what the completed steps revealed; after it, also the next step's part.
+void TutorialGroupController::OnStart(MainScreenWindowView& screen, const TutorSaveData& data) {
+    view = &screen.GetNode().Get<TutorialGroupView>();
+    // During a wait the screen shows only what the steps done revealed; after it, also the next step's part.
     view->SetStage(data.Cooldown > 0 ? data.Stage - 1 : data.Stage);
-    sequence->Create(Steps, *screen, GetNode());
 }
 
-void TutorialGroupController::Update() {
-    if (sequence->Update(DeltaTime())) view->SetStage(sequence->Data().Stage);
+void TutorialGroupController::OnStepShown(int stage) {
+    view->SetStage(stage);
 }
 
 }  // namespace colony

@@ -1,35 +1,23 @@
 #pragma once
 
-#include <optional>
-
-#include "colony/tutorials/tutorial_sequence.h"
-#include "engine/scene/component.h"
+#include "colony/screens/main/main_screen_window_view.h"
+#include "colony/tutorials/screen_tutorial_group.h"
+#include "colony/tutorials/tutor_save_data.h"
 
 namespace colony {
 
-class MainScreenWindowView;
 class TutorialGroupView;
 
 /// Leads a new player through the main screen: grow, the two refill upgrades, ant power, the food button, its upgrade,
-/// the bottom bar and at last the battle. It lives in the main screen's view, with the views of its steps below it,
-/// so it starts when that screen first shows and plays only while it is shown.
-class TutorialGroupController : public Component {
-public:
-    static const std::span<const ScreenTutorialStep<MainScreenWindowView>> Steps;
-
-    void Construct(DataContainer& dataContainer, GameRemoteConfig& remoteConfig, TutorialSettingsModel& settings,
-                   GameAnalytics& analytics, EconomyModelContainer& economy);
-
-    bool IsActivated() const { return sequence && sequence->IsActivated(); }
-
+/// the bottom bar and at last the battle, each revealing its part of the screen as it shows.
+class TutorialGroupController final : public ScreenTutorialGroup<MainScreenWindowView, TutorSaveData> {
 protected:
-    void Start() override;
+    std::span<const ScreenTutorialStep<MainScreenWindowView>> Steps() const override;
+    void OnStart(MainScreenWindowView& screen, const TutorSaveData& data) override;
+    void OnStepShown(int stage) override;
 
 private:
-    void Update() override;
-
     TutorialGroupView* view = nullptr;
-    std::optional<TutorialSequence> sequence;
 };
 
 }  // namespace colony

@@ -9,11 +9,13 @@ namespace colony {
 namespace {
 
 /// Reference units.
-constexpr float HoleMargin = 14;
+constexpr float HoleMargin = 24;
 constexpr float BubbleGap = 40;
 constexpr float ScreenMargin = 24;
 /// Keeps the tail off the bubble's rounded corners.
 constexpr float TailInset = 70;
+/// The tail's upper half lies on the bubble's face, and the lower one covers the lip below it.
+constexpr float BubbleLip = 12;
 /// Covers the bands beside a pillar-boxed screen.
 constexpr float FadeOverhang = 400;
 
@@ -79,7 +81,7 @@ void TutorialPointer::LateUpdate() {
     const float bottom = button.max.y + BubbleGap + bubbleRise;
     bubble->GetRect().anchoredPosition = {x, bottom + size.y / 2};
     tail->GetRect().anchoredPosition = {
-        std::clamp(button.Center().x, x - halfWidth + TailInset, x + halfWidth - TailInset), bottom};
+        std::clamp(button.Center().x, x - halfWidth + TailInset, x + halfWidth - TailInset), bottom + BubbleLip};
 
     if (!fadeBack->IsActiveSelf()) return;
     const Rect hole = button.Grown(HoleMargin);
