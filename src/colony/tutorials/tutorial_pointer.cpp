@@ -19,6 +19,11 @@ constexpr float BubbleLip = 12;
 /// Covers the bands beside a pillar-boxed screen.
 constexpr float FadeOverhang = 400;
 
+/// Keeps `value` between the two, or halfway if there is no room between them.
+float Between(float value, float low, float high) {
+    return low > high ? (low + high) / 2 : std::clamp(value, low, high);
+}
+
 }  // namespace
 
 void TutorialPointer::OnLoad() {
@@ -77,11 +82,11 @@ void TutorialPointer::LateUpdate() {
     const Vec2 size = bubble->GetRect().Size();
     const float halfWidth = size.x / 2;
     const float x =
-        std::clamp(button.Center().x, whole.min.x + ScreenMargin + halfWidth, whole.max.x - ScreenMargin - halfWidth);
+        Between(button.Center().x, whole.min.x + ScreenMargin + halfWidth, whole.max.x - ScreenMargin - halfWidth);
     const float bottom = button.max.y + BubbleGap + bubbleRise;
     bubble->GetRect().anchoredPosition = {x, bottom + size.y / 2};
     tail->GetRect().anchoredPosition = {
-        std::clamp(button.Center().x, x - halfWidth + TailInset, x + halfWidth - TailInset), bottom + BubbleLip};
+        Between(button.Center().x, x - halfWidth + TailInset, x + halfWidth - TailInset), bottom + BubbleLip};
 
     if (!fadeBack->IsActiveSelf()) return;
     const Rect hole = button.Grown(HoleMargin);
