@@ -57,7 +57,6 @@ public:
     bool Update(float deltaTime);
 
     bool IsActivated() const { return isActivated; }
-    bool HasSteps() const { return !tutorials.empty(); }
     /// Steps completed, and the seconds until the next may show.
     const TutorSaveData& Data() const { return data; }
 
