@@ -88,8 +88,8 @@ TEST_F(Tutorial, ANewPlayerIsLedFromButtonToButtonAndEachStepRevealsItsOwn) {
         {"refillLimitButton", "Tap to hold more DNA", "increase_dna_limit", &Economy().RefillLimitModel()},
         {"antPowerButton", "Tap here to make every bite your ants bring worth more", "increase_ant_power",
          &Economy().AntPowerModel()},
-        {"foodButton", "Tap to gather food yourself", "generate_food", nullptr},
-        {"foodUpgradeButton", "Tap to gather food yourself", "increase_income", &Economy().TapFoodModel()},
+        {"foodButton", "Tap here for more food", "generate_food", nullptr},
+        {"foodUpgradeButton", "Tap here for more food", "increase_income", &Economy().TapFoodModel()},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
