@@ -1,6 +1,7 @@
 #include "colony/tutorials/tutorial_pointer.h"
 
 #include "engine/tween/animate.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 
@@ -33,6 +34,7 @@ void TutorialPointer::OnLoad() {
     text = Find<Text>("bubble/text");
     fadeBack = Find("fadeBack");
     fadeParts = {Find("fadeBack/top"), Find("fadeBack/bottom"), Find("fadeBack/left"), Find("fadeBack/right")};
+    group = &GetNode().Get<CanvasGroup>();
     GetNode().SetActive(false);
 }
 
@@ -54,10 +56,20 @@ void TutorialPointer::Point(Node& node, const std::string& term, float fingerAng
     finger->SetLocalScale(1);
     tapping =
         tween::Scale(*finger, Pressed, TapSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+
+    // It comes in as a popup does, but quicker, and a tap on the button answers meanwhile.
+    constexpr float ComeInSeconds = 0.25f;
+    constexpr float SmallBubble = 0.8f;
+    group->alpha = 0.01f;
+    tween::Fade(*group, 1, ComeInSeconds);
+    bubble->SetLocalScale(SmallBubble);
+    tween::Scale(*bubble, 1, ComeInSeconds).SetEase(Ease::OutBack);
 }
 
 void TutorialPointer::Hide() {
     tapping.Kill();
+    tween::Kill(*group, true);
+    tween::Kill(*bubble, true);
     target = {};
     GetNode().SetActive(false);
 }

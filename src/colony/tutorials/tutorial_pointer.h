@@ -27,6 +27,7 @@ private:
     Node* tail = nullptr;
     Text* text = nullptr;
     Node* fadeBack = nullptr;
+    CanvasGroup* group = nullptr;
     /// Top, bottom, left and right of the hole.
     std::array<Node*, 4> fadeParts{};
     Handle<Node> target;
