@@ -221,9 +221,18 @@ TEST_F(Tutorial, SwitchedOffItFinishesTheStepOnScreenAndShowsNoOther) {
     EXPECT_EQ(Says(), "Tap to make DNA faster");
 }
 
-TEST_F(Tutorial, DoneTheScreenIsWholeAndNothingPoints) {
+TEST_F(Tutorial, DoneOrSwitchedOffTheScreenIsWholeAndNothingPoints) {
     GiveSave("TutorSaveData", R"({"IsComplete": true, "Stage": 3})");
     StartAndShow();
+    EXPECT_THAT(Revealed(), ElementsAreArray(Parts));
+    EXPECT_FALSE(Shows("battleLock") || Points());
+    driver.Quit();
+
+    GiveSave("TutorSaveData", R"({"Stage": 2, "CompleteStages": ["GrowTutorial", "RefillSpeedTutorial"]})");
+    driver.Start();
+    driver.Resolve<GameRemoteConfig>().isTutorEnabled = false;
+    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
+    driver.Wait(0.5);
     EXPECT_THAT(Revealed(), ElementsAreArray(Parts));
     EXPECT_FALSE(Shows("battleLock") || Points());
 }
