@@ -21,6 +21,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<SettingsWindowView, UiSceneController>();
     colony::RegisterWorldComponents(registry);
     colony::ScreensInstaller::RegisterComponents(registry);
+    colony::RegisterTutorialComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);
 }

@@ -5,5 +5,6 @@
 namespace colony {
 
 void RegisterWorldComponents(ComponentRegistry& registry);
+void RegisterTutorialComponents(ComponentRegistry& registry);
 
 }  // namespace colony

@@ -7,7 +7,11 @@
 
 namespace colony {
 
-/// How far the player is through the tutorial. Other features read it to hold back until the basics are learnt.
+/// The step after which the start popups, boosters, offers and the banner may appear.
+constexpr std::string_view FoodUpgradeTutorialTitle = "FoodUpgradeTutorial";
+
+/// How far the player is through one sequence of tutorial steps. Other features read it to hold back until the basics
+/// are learnt.
 struct TutorSaveData : SaveableBase {
     /// The steps completed so far, and their titles.
     int Stage = 0;
@@ -16,12 +20,17 @@ struct TutorSaveData : SaveableBase {
     float Cooldown = 0;
     bool IsComplete = false;
 
+    void InitDefaultData() override {
+        Stage = 0;
+        IsComplete = false;
+        CompleteStages.clear();
+    }
     void SetCooldown(float cooldown) { Cooldown = IsComplete ? 0 : cooldown; }
     bool HasCompleted(std::string_view title) const {
         return std::find(CompleteStages.begin(), CompleteStages.end(), title) != CompleteStages.end();
     }
     /// What the start popups, boosters, offers and the banner wait for.
-    bool KnowsTheBasics() const { return IsComplete || HasCompleted("FoodUpgradeTutorial"); }
+    bool KnowsTheBasics() const { return IsComplete || HasCompleted(FoodUpgradeTutorialTitle); }
 
     void Describe(Archive& archive) override {
         archive.Field("Stage", Stage);
@@ -29,6 +38,16 @@ struct TutorSaveData : SaveableBase {
         archive.Field("IsComplete", IsComplete);
         archive.Field("CompleteStages", CompleteStages);
     }
+};
+
+/// The battle screen's own sequence, kept apart from the colony's.
+struct BattleModeTutorSaveData : TutorSaveData {};
+
+/// The grow taps counted while the grow step is on screen, so that a restart does not ask for them again.
+struct GrowTutorSaveData : SaveableBase {
+    int Stage = 0;
+
+    void Describe(Archive& archive) override { archive.Field("Stage", Stage); }
 };
 
 }  // namespace colony

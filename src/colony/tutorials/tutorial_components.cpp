@@ -1,0 +1,13 @@
+#include "colony/components.h"
+#include "colony/tutorials/tutorial_group_controller.h"
+#include "colony/tutorials/tutorial_group_view.h"
+#include "colony/tutorials/tutorial_pointer.h"
+#include "engine/engine.h"
+
+namespace colony {
+
+void RegisterTutorialComponents(ComponentRegistry& registry) {
+    registry.Add<TutorialGroupController, TutorialGroupView, TutorialPointer, TutorialStepView>();
+}
+
+}  // namespace colony

@@ -1,0 +1,50 @@
+#include "colony/tutorials/tutorial_group_controller.h"
+
+#include "colony/tutorials/tutorial_group_view.h"
+
+namespace colony {
+
+namespace {
+
+using Screen = MainScreenWindowView;
+
+/// Counted also while the other buttons are disabled.
+const Event<>* GrowTap(Screen& screen) {
+    return &screen.GrowAntButton().OnButtonClick;
+}
+
+/// While the battle step shows, the bottom bar has the battle selected and the colony asleep.
+void MarkBattleTab(Screen& screen, bool shown) {
+    if (shown) screen.SetBattleLock(true);  // The step shows only once the colony has the level.
+    screen.SetColonyActive(!shown);
+    screen.SetBattleModeButtonSelection(shown);
+}
+
+const std::array<ScreenTutorialStep<Screen>, 8> ColonySteps = {{
+    {{"GrowTutorial", "grow_ant", 2}, GrowTap},
+    {{"RefillSpeedTutorial", "increase_dna_speed"}, TapOn<&Screen::OnRefillSpeedButtonClick>},
+    {{"RefillLimitTutorial", "increase_dna_limit"}, TapOn<&Screen::OnRefillLimitButtonClick>},
+    {{"AntPowerTutorial", "increase_ant_power"}, TapOn<&Screen::OnAntPowerButtonClick>},
+    {{"FoodTapTutorial", "generate_food"}, TapOn<&Screen::OnFoodButtonClick>},
+    {{FoodUpgradeTutorialTitle, "increase_income"}, TapOn<&Screen::OnFoodUpgradeButtonClick>},
+    {{"BottomBarTutorial", ""}},
+    {{"BattleModeTutorial", "battle_mode", 1, true}, TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab},
+}};
+
+}  // namespace
+
+std::span<const ScreenTutorialStep<MainScreenWindowView>> TutorialGroupController::Steps() const {
+    return ColonySteps;
+}
+
+void TutorialGroupController::OnStart(MainScreenWindowView& screen, const TutorSaveData& data) {
+    view = &screen.GetNode().Get<TutorialGroupView>();
+    // During a wait the screen shows only what the steps done revealed; after it, also the next step's part.
+    view->SetStage(data.Cooldown > 0 ? data.Stage - 1 : data.Stage);
+}
+
+void TutorialGroupController::OnStepShown(int stage) {
+    view->SetStage(stage);
+}
+
+}  // namespace colony
