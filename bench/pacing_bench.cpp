@@ -1,3 +1,4 @@
+#include "colony/tutorials/tutorial_pointer.h"
 #include "drive/inspection.h"
 #include "harness.h"
 #include "support/colony_fixture.h"
@@ -16,6 +17,7 @@ public:
         for (const char* claim : Claims) {
             if (TapIfTappable(claim)) return false;
         }
+        if (FollowTheTutorial()) return true;
         if (TapIfTappable("MainScreenWindowView/growAntButton", CanGrow())) return true;
         if (const char* upgrade = CheapestUpgrade()) {
             TapIfTappable(upgrade);
@@ -42,6 +44,21 @@ private:
         Node* node = drive::FindVisible(driver.Game(), address);
         if (!node || !drive::CanTap(*node)) return false;
         driver.Tap(address);
+        return true;
+    }
+    /// Taps what the tutorial's finger points at, once it can be paid for.
+    bool FollowTheTutorial() {
+        Node* finger = drive::FindVisible(driver.Game(), "TutorialPointer/finger");
+        Node* target = finger ? finger->TryGetInParents<TutorialPointer>()->Target() : nullptr;
+        if (!target || !drive::CanTap(*target)) return false;
+        const auto upgrades = Economy().Upgrades();
+        for (std::size_t i = 0; i < upgrades.size(); ++i) {
+            const bool isThisUpgrade = drive::FindVisible(driver.Game(), UpgradeButtons[i]) == target;
+            if (isThisUpgrade && upgrades[i]->Cost() > Held(ResourceType::food)) return false;
+        }
+        if (target == drive::FindVisible(driver.Game(), "MainScreenWindowView/growAntButton") && !CanGrow())
+            return false;
+        driver.TapAt(drive::TapPoint(*target));
         return true;
     }
     bool CanGrow() {

@@ -14,6 +14,8 @@ public:
     /// `rise` lifts the bubble further above the target, in reference units.
     void Point(Node& target, const std::string& term, float fingerAngle, float rise, bool fade);
     void Hide();
+    /// What the finger points at, if it is shown.
+    Node* Target() const { return target.Get(); }
 
 protected:
     void OnLoad() override;
