@@ -1,6 +1,7 @@
 #include "examples/example_program.h"
 
 #include "core/installers.h"
+#include "core/saves/save_controllers.h"
 #include "engine/engine.h"
 
 namespace examples {
@@ -14,6 +15,8 @@ void ComposeExample(Engine& game, const std::function<void(ComponentRegistry&)>&
         core::CommonInstaller::InstallBindings(project);
         core::UserProfileInstaller::InstallBindings(project);
     });
+    // Saves when the window closes or loses focus.
+    game.scenes.Project().GetContainer().Resolve<core::GameController>();
     const std::string name = scene.name;
     game.scenes.Define(std::move(scene));
     game.scenes.Load(name, LoadMode::Single);
