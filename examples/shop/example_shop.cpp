@@ -31,15 +31,28 @@ std::unique_ptr<IInventoryItem> VideoUnlockService::ConvertGoodToInventory(const
     return std::make_unique<OwnedGood>(item.InventoryId());
 }
 
-void ExampleShopScreen::Construct(BaseUserProfileModel& profileModel) {
+void ExampleRewardManager::GetReward(UnlockCallback callback) {
+    tasks.Run(Play(std::move(callback)));
+}
+
+Task<> ExampleRewardManager::Play(UnlockCallback callback) {
+    OnPlaying(true);
+    co_await tasks.Delay(VideoSeconds);
+    OnPlaying(false);
+    callback(true);
+}
+
+void ExampleShopScreen::Construct(BaseUserProfileModel& profileModel, ExampleRewardManager& rewards) {
     profile = &profileModel;
     subscriptions += profile->OnWalletUpdated.Subscribe([this] { DrawWallet(); });
+    subscriptions += rewards.OnPlaying.Subscribe([this](bool playing) { video->SetActive(playing); });
 }
 
 void ExampleShopScreen::OnLoad() {
     shop = Find<ShopView>("shop");
     coins = Find<Text>("wallet/coins/amount");
     keys = Find<Text>("wallet/keys/amount");
+    video = GetNode().GetScene().Root().Find("video");
     subscriptions += Find<Button>("tabs/emblem")->OnClick.Subscribe([this] { SelectTab("emblem"); });
     subscriptions += Find<Button>("tabs/badge")->OnClick.Subscribe([this] { SelectTab("badge"); });
     subscriptions += Find<Button>("unlockButton")->OnClick.Subscribe([this] { shop->OnUnlockClicked(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task_scope.h"
 #include "library/shop_framework/shop_view.h"
 #include "library/shop_framework/unlocking.h"
 
@@ -8,11 +9,23 @@ namespace examples {
 using namespace library;
 using namespace library::shop;
 
-/// A rewarded video that always plays to its end.
+/// A rewarded video of a second and a half, which always plays to its end.
 class ExampleRewardManager : public IRewardManager {
 public:
+    static constexpr double VideoSeconds = 1.5;
+
+    explicit ExampleRewardManager(Scheduler& scheduler) : tasks(scheduler) {}
+
     bool IsRewardAvailable() const override { return true; }
-    void GetReward(UnlockCallback callback) override { callback(true); }
+    void GetReward(UnlockCallback callback) override;
+
+    /// True while a video plays.
+    Event<bool> OnPlaying;
+
+private:
+    Task<> Play(UnlockCallback callback);
+
+    TaskScope tasks;
 };
 
 /// Pays a good's cost from the currency it names: coins or keys.
@@ -34,7 +47,7 @@ public:
 /// The shop example's screen: the wallet, the category tabs, the shop and its unlock buttons, and a way to top up.
 class ExampleShopScreen : public Component {
 public:
-    void Construct(BaseUserProfileModel& profile);
+    void Construct(BaseUserProfileModel& profile, ExampleRewardManager& rewards);
 
 protected:
     void OnLoad() override;
@@ -48,6 +61,7 @@ private:
     ShopView* shop = nullptr;
     Text* coins = nullptr;
     Text* keys = nullptr;
+    Node* video = nullptr;
 };
 
 /// The shop example's scene, "scenes/library/shop", with the framework's installers and two unlock services.

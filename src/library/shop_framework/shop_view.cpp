@@ -2,6 +2,7 @@
 
 #include "core/controls/page_indicator.h"
 #include "core/previews/item_preview_drawer.h"
+#include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/pager.h"
@@ -28,7 +29,7 @@ ShopListElement& ShopListElement::Factory::Create(const IShopItem& good, Node& p
 void ShopListElement::Show(const IShopItem& good, Node& parent) {
     item = &good;
     GetNode().name = good.InventoryId();  // So that a script can tap it.
-    GetNode().SetParent(parent, false);
+    SceneObjectExtensions::SetParentWithResetPosition(GetNode(), parent);
     itemIcon->SetSprite(good.Icon());
     lockState->SetActive(good.IsLocked());
     priceHolder->SetActive(ShouldShowPrice());
@@ -56,7 +57,7 @@ void ShopListElement::Dispose() {
 
 ShopShowroomPage& ShopShowroomPage::ObjectPool::Spawn(Pager& pager) {
     ShopShowroomPage& page = pool.Spawn();
-    page.GetNode().SetParent(pager.Content().GetNode(), false);
+    SceneObjectExtensions::SetParentWithResetPosition(page.GetNode(), pager.Content().GetNode());
     page.SetActive(true);
     return page;
 }
