@@ -12,6 +12,9 @@ using namespace engine;
 
 /// Puts an example into a new engine: the core's components and the module's, the save store and the profile for the
 /// whole run, and the one scene of the example, which it loads.
+/// The components of every library module and example, besides the core's and the visual tech's.
+void RegisterExampleComponents(ComponentRegistry& registry);
+
 void ComposeExample(Engine& game, const std::function<void(ComponentRegistry&)>& registerComponents,
                     SceneDefinition scene);
 
