@@ -22,6 +22,7 @@ void RegisterExampleComponents(ComponentRegistry& registry) {
 
 void ComposeExample(Engine& game, const std::function<void(ComponentRegistry&)>& registerComponents,
                     SceneDefinition scene) {
+    game.localization.SetCurrentLanguage(game.localization.DeviceLanguage());
     core::RegisterComponents(game.components);
     registerComponents(game.components);
     game.scenes.OpenProject([](Scene& project) {

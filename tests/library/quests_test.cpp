@@ -57,6 +57,7 @@ TEST_F(QuestExampleTest, AnAchievementPaysEachStageAndCountsItsCompletion) {
 
     driver.Tap("ExampleQuestContoller/achievementsButton");
     driver.Until("AchievementsWindow/claimButton");
+    EXPECT_THAT([&] { driver.Tap("ExampleQuestContoller/dailyQuestsButton"); }, FailsWith("covered"));
     driver.Expect("AchievementsWindow/progress", "5/5");
     driver.Tap("AchievementsWindow/claimButton");
     EXPECT_EQ(Coins(), 10);

@@ -52,6 +52,7 @@ TEST_F(RatingExampleTest, TheThresholdAllowsTheRequestAndARatingEndsItForGood) {
     driver.Tap("ExampleRateSceneView/upConditionalButton");
     driver.Tap("ExampleRateSceneView/showRateButton");
     ASSERT_TRUE(PopupShown());
+    EXPECT_THAT([&] { driver.Tap("ExampleRateSceneView/upConditionalButton"); }, FailsWith("covered"));
     driver.Tap("RateUsPopupView/laterButton");
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(Rated());

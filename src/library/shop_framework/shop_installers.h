@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/extensions.h"
 #include "library/fwd.h"
 
 namespace library::shop {
@@ -15,7 +16,7 @@ struct ShopSettingsInstaller {
 /// services, as `IUnlockService`, in the order they are asked; the project holds the profile.
 struct ShopDependencyInstaller {
     /// The scene's node under which pooled pages and cells wait.
-    std::string objectPoolHolder = "ObjectPool";
+    std::string objectPoolHolder = StringConstants::OBJECT_POOL_GO;
     std::string shopListElementTemplate = "ui/library/shop/cell";
     std::string shopShowroomPageTemplate = "ui/library/shop/page";
     int shopShowroomPagePoolInitSize = 3;

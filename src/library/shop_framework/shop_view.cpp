@@ -2,7 +2,6 @@
 
 #include "core/controls/page_indicator.h"
 #include "core/previews/item_preview_drawer.h"
-#include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/pager.h"
@@ -29,7 +28,8 @@ ShopListElement& ShopListElement::Factory::Create(const IShopItem& good, Node& p
 void ShopListElement::Show(const IShopItem& good, Node& parent) {
     item = &good;
     GetNode().name = good.InventoryId();  // So that a script can tap it.
-    SceneObjectExtensions::SetParentWithResetPosition(GetNode(), parent);
+    GetNode().SetParent(parent, false);
+    GetRect().anchoredPosition = {};  // Its page's grid places it; what it had in the pool must not shift it.
     itemIcon->SetSprite(good.Icon());
     lockState->SetActive(good.IsLocked());
     priceHolder->SetActive(ShouldShowPrice());
@@ -57,7 +57,7 @@ void ShopListElement::Dispose() {
 
 ShopShowroomPage& ShopShowroomPage::ObjectPool::Spawn(Pager& pager) {
     ShopShowroomPage& page = pool.Spawn();
-    SceneObjectExtensions::SetParentWithResetPosition(page.GetNode(), pager.Content().GetNode());
+    page.GetNode().SetParent(pager.Content().GetNode(), false);
     page.SetActive(true);
     return page;
 }

@@ -116,6 +116,7 @@ AchievementItem& AchievementItemMemoryPool::Spawn(const AchievementData& data, c
     item.SetActive(true);
     item.Draw(data, task);
     SceneObjectExtensions::SetParentWithResetPosition(item.GetNode(), parent);
+    item.GetNode().GetRect().anchoredPosition = {};  // The list's column places it.
     return item;
 }
 

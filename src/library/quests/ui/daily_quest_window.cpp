@@ -90,6 +90,7 @@ DailyQuestItem& DailyQuestItemMemoryPool::Spawn(const QuestItemData& data, Node&
     item.SetActive(true);
     item.Draw(data);
     SceneObjectExtensions::SetParentWithResetPosition(item.GetNode(), parent);
+    item.GetNode().GetRect().anchoredPosition = {};  // The list's column places it.
     return item;
 }
 
