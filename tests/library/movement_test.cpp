@@ -86,6 +86,29 @@ TEST_F(MovementExampleTest, ADragSteersTheAntAndItStrollsOnWhenTheFingerLifts) {
     driver.Shot(data.path / "moved.png");
 }
 
+TEST_F(MovementExampleTest, TheMouseVariantHoldsEvenWhileItCreepsBelowTheThreshold) {
+    using Type = InputEvent::Type;
+    EditorPlayerInput mouse;
+    mouse.Construct(driver.Resolve<PlayerInputSettings>(), Game());
+    Recorder recorder;
+    mouse.Subscribe(static_cast<IInputListener&>(recorder));
+    const auto frame = [&](Type type, Vec2 position) {
+        Game().input.Post({type, position, 0});
+        driver.Step();
+        mouse.Tick();
+    };
+    const float step = Game().screen.size.x * 0.002f;
+    frame(Type::Press, {100, 100});
+    frame(Type::Move, {100 + Game().screen.size.x * 0.1f, 100});
+    ASSERT_EQ(recorder.drags.size(), 1U);
+    EXPECT_NEAR(recorder.drags[0].second.x, 0.1f, 1e-4);
+    for (int i = 1; i <= 20; ++i) frame(Type::Move, {100 + Game().screen.size.x * 0.1f + step * i, 100});
+    EXPECT_EQ(recorder.drags.size(), 1U);
+    EXPECT_FALSE(recorder.holds.empty());
+    frame(Type::Release, {0, 0});
+    EXPECT_EQ(recorder.finished, 1);
+}
+
 /// A model on a body of its own, with settings given as text.
 class MovementModelTest : public EngineTest {
 protected:

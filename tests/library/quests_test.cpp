@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "examples/quests/example_quest_contoller.h"
 #include "library/quests/claim_commands.h"
+#include "library/quests/currency_mappers.h"
 #include "library/quests/daily_task_data_provider.h"
 #include "library/quests/quest_data_providers.h"
 #include "library/quests/show_notification_command.h"
@@ -183,9 +184,17 @@ TEST_F(QuestExampleTest, ClaimsPayNothingForAnUnknownCurrencyOrAStagePastTheLast
     TaskData achievement{.Id = 1, .ConditionData = {{5}}, .RewardData = {{"coins", 10}}};
     EXPECT_THAT([&] { driver.Resolve<ClaimAchievementRewardCommand>().Execute(achievement, nullptr, nullptr); },
                 FailsWith("Not found saved data from achievement 1"));
+    driver.Resolve<CurrencyContentMapper>().ApplyContent(
+        std::vector<RewardData>{{"coins", 4}, {"keys", 2}, {"coins", -9}});
+    EXPECT_EQ(Coins(), 4);  // A payment that would leave the wallet below zero is refused and logged.
+    EXPECT_EQ(Keys(), 2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    driver.Resolve<CurrencyContentMapper>().ApplyContent(RewardData{"keys", -3});
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't added keys"));
+
     auto& record = driver.Resolve<AchievementDataProvider>().AddAchievement(1, {.Value = 9, .Stage = 1});
     driver.Resolve<ClaimAchievementRewardCommand>().Execute(achievement, nullptr, nullptr);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), 4);
     EXPECT_EQ(record.Value, 9);
     EXPECT_EQ(record.Stage, 1);
 }

@@ -122,6 +122,9 @@ TEST_F(ShopExampleTest, AnUnknownCategoryLeavesTheShopAsItWas) {
     driver.Tap("ExampleShopScreen/tabs/badge");
     EXPECT_EQ(View().ShopInventoryCategory(), "badge");
     EXPECT_EQ(Pages().size(), 3U);
+    const ShopModel& model = View().Controller().Model();
+    EXPECT_EQ(model.GetCategoryItems(static_cast<int>(ShopCategory::UnlockAsReward)).size(), 1U);
+    EXPECT_THAT([&] { model.GetCategoryItems(7); }, FailsWith("no goods of kind 7"));
 }
 
 }  // namespace

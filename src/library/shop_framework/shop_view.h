@@ -130,6 +130,7 @@ public:
 
     const std::string& ShopInventoryCategory() const { return shopInventoryCategory; }
     const ShopListElement* SelectedCell() const { return selectedShopListElement; }
+    const ShopController& Controller() const { return *shopController; }
     int PageCount() const;
 
 protected:
