@@ -68,7 +68,9 @@ TEST_F(QuestExampleTest, AnAchievementPaysEachStageAndCountsItsCompletion) {
 
     // The digger's two stages: the last claim completes it, which the champion counts.
     Log(EventType::TestType1, 3);
-    driver.Tap("AchievementsWindow/backButton");
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.Sees("QuestNotificationView/card"));
+    driver.Tap("AchievementsWindow/backButton");  // The banner over it lets taps through.
     driver.Wait(0.3);
     driver.Tap("ExampleQuestContoller/achievementsButton");
     driver.Tap("AchievementsWindow/claimButton");
