@@ -89,11 +89,17 @@ TEST_F(QuestExampleTest, AnAchievementPaysEachStageAndCountsItsCompletion) {
 
 TEST_F(QuestExampleTest, DailyQuestsKeepTheirOrderPayOnceAndRefreshAfterADay) {
     Start();
+    ASSERT_EQ(ActiveIds().size(), 3U);
+    // Stored in an order that no sorting would give, with some progress, which a new draw would drop.
+    const std::vector<int> first = ActiveIds();
+    OrderedMap<int, QuestData> reordered;
+    for (auto id = first.rbegin(); id != first.rend(); ++id) reordered[*id].Progress = 1;
+    Daily().ActiveQuests = reordered;
     const std::vector<int> drawn = ActiveIds();
-    ASSERT_EQ(drawn.size(), 3U);
     driver.Restart();
     driver.Until("ExampleQuestContoller/achievementsButton");
     EXPECT_EQ(ActiveIds(), drawn);
+    for (const auto& [id, quest] : Daily().ActiveQuests) EXPECT_EQ(quest.Progress, 1) << id;
 
     Log(EventType::TestType, 15);
     Log(EventType::TestType1, 5);
