@@ -108,18 +108,6 @@ void AchievementItem::ClaimButtonClick() {
         _eventsLogger->LogEvent(EventType::CompleteAchievement);
 }
 
-AchievementItemMemoryPool::AchievementItemMemoryPool(Node& objectPool)
-    : PrewarmComponentMemoryPool<AchievementItem>("ui/library/quests/AchievementItem", InitialSize, objectPool) {}
-
-AchievementItem& AchievementItemMemoryPool::Spawn(const AchievementData& data, const TaskData& task, Node& parent) {
-    AchievementItem& item = PrewarmComponentMemoryPool::Spawn();
-    item.SetActive(true);
-    item.Draw(data, task);
-    SceneObjectExtensions::SetParentWithResetPosition(item.GetNode(), parent);
-    item.GetNode().GetRect().anchoredPosition = {};  // The list's column places it.
-    return item;
-}
-
 void AchievementsWindow::OnLoad() {
     BaseWindow::OnLoad();
     _achievementsRect = Find<ScrollView>("list");
@@ -139,7 +127,7 @@ void AchievementsWindow::ShowWithData(const std::vector<TaskData>& configs) {
     for (const TaskData& task : configs) {
         const AchievementData* saved = _achievementDataProvider->TryGetAchievement(task.Id);
         AchievementItem& item =
-            _itemMemoryPool->Spawn(saved ? *saved : AchievementData(), task, _achievementsRect->Content().GetNode());
+            _itemMemoryPool->Spawn(_achievementsRect->Content().GetNode(), saved ? *saved : AchievementData(), task);
         _listItems.push_back(&item);
         if (item.IsReady()) _readyToGetRewardItems.push_back(static_cast<int>(_listItems.size()) - 1);
     }

@@ -15,7 +15,7 @@ class IClaimCommand;
 class IEventsLogger;
 
 /// One achievement of the list: its stage's description, progress and reward, and the claim button.
-class AchievementItem : public Component, public IPoolableComponent {
+class AchievementItem : public PooledRow {
 public:
     void Construct(ClaimAchievementRewardCommand& claimAchievementCommand, IEventsLogger& eventsLogger,
                    AchievementDataProvider& achievementDataProvider);
@@ -23,10 +23,6 @@ public:
     void Draw(AchievementData savedData, const TaskData& cfgData);
     /// Its claim can be taken now.
     bool IsReady() const;
-
-    void OnCreated() override {}
-    void OnSpawned(IPoolReturn& /*poolReturn*/) override {}
-    void OnDespawned() override {}
 
 protected:
     void OnLoad() override;
@@ -53,15 +49,12 @@ private:
 };
 
 /// The rows of the achievements window, made from the template "AchievementItem".
-class AchievementItemMemoryPool : public PrewarmComponentMemoryPool<AchievementItem> {
+class AchievementItemMemoryPool : public RowMemoryPool<AchievementItem> {
 public:
     static constexpr int InitialSize = 15;
 
-    explicit AchievementItemMemoryPool(Node& objectPool);
-
-    using PrewarmComponentMemoryPool::Spawn;
-    /// Active below `parent`, and drawn there.
-    AchievementItem& Spawn(const AchievementData& data, const TaskData& task, Node& parent);
+    explicit AchievementItemMemoryPool(Node& objectPool)
+        : RowMemoryPool("ui/library/quests/AchievementItem", InitialSize, objectPool) {}
 };
 
 /// Lists every achievement and scrolls to the first whose reward can be claimed.

@@ -82,18 +82,6 @@ void DailyQuestItem::OnClaimButtonListener() {
     DrawButtons(claimed);
 }
 
-DailyQuestItemMemoryPool::DailyQuestItemMemoryPool(Node& objectPool)
-    : PrewarmComponentMemoryPool<DailyQuestItem>("ui/library/quests/DailyItem", InitialSize, objectPool) {}
-
-DailyQuestItem& DailyQuestItemMemoryPool::Spawn(const QuestItemData& data, Node& parent) {
-    DailyQuestItem& item = PrewarmComponentMemoryPool::Spawn();
-    item.SetActive(true);
-    item.Draw(data);
-    SceneObjectExtensions::SetParentWithResetPosition(item.GetNode(), parent);
-    item.GetNode().GetRect().anchoredPosition = {};  // The list's column places it.
-    return item;
-}
-
 void ExtraRewardContainer::OnLoad() {
     _claimExtraButton = Find<Button>("claimButton");
     _rewardValue = Find<Text>("reward/amount");
@@ -186,7 +174,7 @@ void DailyQuestWindow::DrawWindow(const DailyQuestWindowData& data) {
     _extraRewardContainer->DrawContainer(data.ExtraReward, data.CompletedQuests,
                                          static_cast<int>(data.QuestItems.size()), data.GettingExtraReward);
     for (const QuestItemData& row : data.QuestItems) {
-        DailyQuestItem& item = _dailyQuestItemMemoryPool->Spawn(row, _tasksRect->Content().GetNode());
+        DailyQuestItem& item = _dailyQuestItemMemoryPool->Spawn(_tasksRect->Content().GetNode(), row);
         _listItems.push_back(&item);
     }
 }

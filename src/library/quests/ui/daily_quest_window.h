@@ -14,15 +14,11 @@ class IClaimCommand;
 class IClaimExtraRewardCommand;
 
 /// One daily quest of the list: description, progress, reward and claim button, or the tick once claimed.
-class DailyQuestItem : public Component, public IPoolableComponent {
+class DailyQuestItem : public PooledRow {
 public:
     void Construct(ClaimDailyQuestRewardCommand& claimDailyQuestReward, DailyQuestsConfig& config,
                    DailyQuestsDataProvider& dataProvider);
     void Draw(const QuestItemData& data);
-
-    void OnCreated() override {}
-    void OnSpawned(IPoolReturn& /*poolReturn*/) override {}
-    void OnDespawned() override {}
 
 protected:
     void OnLoad() override;
@@ -49,15 +45,12 @@ private:
 };
 
 /// The rows of the daily quest window, made from the template "DailyItem".
-class DailyQuestItemMemoryPool : public PrewarmComponentMemoryPool<DailyQuestItem> {
+class DailyQuestItemMemoryPool : public RowMemoryPool<DailyQuestItem> {
 public:
     static constexpr int InitialSize = 10;
 
-    explicit DailyQuestItemMemoryPool(Node& objectPool);
-
-    using PrewarmComponentMemoryPool::Spawn;
-    /// Active below `parent`, and drawn there.
-    DailyQuestItem& Spawn(const QuestItemData& data, Node& parent);
+    explicit DailyQuestItemMemoryPool(Node& objectPool)
+        : RowMemoryPool("ui/library/quests/DailyItem", InitialSize, objectPool) {}
 };
 
 /// The reward for doing every daily quest of the period.
