@@ -2,6 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
+#include "examples/example_program.h"
 #include "support/fixtures.h"
 
 namespace tests {
@@ -19,6 +20,7 @@ std::set<std::string> ParametersOf(const std::string& text) {
 using ShippedAssets = EngineTest;
 
 TEST_F(ShippedAssets, EveryTemplateFindsItsNodesSpritesAndTerms) {
+    examples::RegisterExampleComponents(Game().components);
     int count = 0;
     for (const char* folder : {"scenes", "ui", "objects"}) {
         for (const std::string& key : Game().assets.List(folder, ".json")) {
