@@ -114,7 +114,9 @@ void BoosterButtonController::Construct(Container& container) {
     if (auto* autoClick = dynamic_cast<AutoClickBoosterModel*>(model))
         subscriptions += autoClick->OnAutoClick.Subscribe([this] { Click(); });
     if (auto* power = dynamic_cast<AntPowerBoosterModel*>(model)) view->SetMultiplier(power->PowerMultiplier());
+}
 
+void BoosterButtonController::Start() {
     view->SetActive(false);
     ActivationCheck();
 }

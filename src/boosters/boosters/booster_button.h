@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnLoad() override;
+    /// Its view is placed only once the tree is awake.
+    void Start() override;
 
 private:
     bool IsPower() const;

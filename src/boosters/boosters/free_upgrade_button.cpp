@@ -57,6 +57,9 @@ void FreeUpgradeButtonController::Construct(BoosterModelContainer& boosters, Cus
         Hide();
         ActivationCheck();
     });
+}
+
+void FreeUpgradeButtonController::Start() {
     Hide();
     ActivationCheck();
 }

@@ -42,6 +42,7 @@ public:
 
 protected:
     void OnLoad() override;
+    void Start() override;
 
 private:
     void ActivationCheck();

@@ -18,6 +18,9 @@ void WheelButtonController::Construct(Container& container) {
     container.ResolveInto(model, boosters, flow, windows);
     growModel = &container.Resolve<EconomyModelContainer>().GrowAntModel();
     subscriptions += button->Get<Button>().OnClick.Subscribe([this] { ShowPopUp(); });
+}
+
+void WheelButtonController::Start() {
     button->SetActive(false);
     if (boosters->IsBecomeAvailable()) {
         button->SetActive(model->IsEnabled());

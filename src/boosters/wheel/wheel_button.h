@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnLoad() override;
+    void Start() override;
 
 private:
     void ShowWheel();
