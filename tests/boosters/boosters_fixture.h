@@ -14,8 +14,6 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         GiveAnts(8);
-        // The wheel would open at the start and cover the boosters.
-        GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");
     }
     /// Every booster but those named cools down for the whole test.
     void OnlyOffer(std::initializer_list<std::string_view> offered) {

@@ -89,14 +89,13 @@ void BoosterButtonController::Describe(Archive& archive) {
 
 void BoosterButtonController::OnLoad() {
     view = Find<BoosterButtonView>("button");
-    slots = GetNode().Parent()->Find<BoosterSlotContainer>(slotsName);
-    if (std::none_of(Kinds.begin(), Kinds.end(), [this](const ButtonKind& kind) { return kind.name == booster; }))
-        GetNode().Reject(fmt::format("names no booster \"{}\"", booster));
 }
 
 void BoosterButtonController::Construct(Container& container) {
-    const ButtonKind& kind =
-        *std::find_if(Kinds.begin(), Kinds.end(), [this](const ButtonKind& each) { return each.name == booster; });
+    const auto found =
+        std::find_if(Kinds.begin(), Kinds.end(), [this](const ButtonKind& each) { return each.name == booster; });
+    if (found == Kinds.end()) GetNode().Reject(fmt::format("names no booster \"{}\"", booster));
+    const ButtonKind& kind = *found;
     model = &kind.model(container.Resolve<BoosterModelContainer>());
     ScreenFlow* flow = &container.Resolve<ScreenFlow>();
     openWindow = [flow, open = kind.open] { return open(*flow); };
@@ -117,6 +116,8 @@ void BoosterButtonController::Construct(Container& container) {
 }
 
 void BoosterButtonController::Start() {
+    // The slots belong to the screen that holds the button.
+    slots = GetNode().Parent()->Find<BoosterSlotContainer>(slotsName);
     view->SetActive(false);
     ActivationCheck();
 }
@@ -126,7 +127,7 @@ bool BoosterButtonController::IsPower() const {
 }
 
 void BoosterButtonController::ActivationCheck() {
-    if (!model->IsLoaded()) return;
+    if (!model->IsLoaded() || !slots) return;
     const bool running = model->IsTimed() && model->IsActive();
     if (running || model->IsSelected()) SetInSlot(true);
     if (IsPower()) {
@@ -146,6 +147,7 @@ void BoosterButtonController::RefreshClickable() {
 }
 
 void BoosterButtonController::SetInSlot(bool isLoaded) {
+    if (!slots) return;
     if (isInSlot) slots->LeaveSlot(model->SlotIndex());
     int index = model->SlotIndex();
     const bool useSaved = isLoaded && (!IsPower() || index >= 0);

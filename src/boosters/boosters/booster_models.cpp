@@ -131,6 +131,10 @@ void FreeGrowBoosterModel::StopEffect() {
     economy->GrowAntModel().SetFree(false);
 }
 
+void FreeGrowBoosterModel::AfterApply() {
+    economy->GrowAntModel().SetFree(IsActive());
+}
+
 void AntSpeedBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     DescribeDurations(archive);

@@ -99,6 +99,8 @@ public:
 private:
     void StartEffect(float seconds) override;
     void StopEffect() override;
+    /// Growing is free exactly while this location's run lasts.
+    void AfterApply() override;
 
     EconomyModelContainer* economy = nullptr;
 };
