@@ -44,7 +44,9 @@ void WheelResultWindowView::SetPrize(const WheelPrizeConfig& prize, const WheelW
     rewardIcon->SetSprite(prize.prizeIcon);
     skinReward->SetActive(isSkin);
     prizeIcon->SetSprite(prize.prizeIconSmall);
-    prizeValueText->SetText("+" + (isSkin ? std::string("1") : amount.ToLine()));
+    std::string value = isSkin ? std::string("1") : amount.ToLine();
+    if (prize.type == PrizeType::AutoClick) value += "s";
+    prizeValueText->SetText("+" + value);
     claim->SetButtonData(model.GemMultiplier(), model.AdsMultiplier(), model.MultiplierCost());
     claim->DelayPlainClaim(model.ResultNoThanksDelay());
 }
