@@ -162,6 +162,52 @@ TEST_F(BoostersTest, TheFreeUpgradeGoesToTheDearestUpgradeOutOfReachAndHoldsItsO
     EXPECT_FALSE(model.IsSelected());
 }
 
+TEST_F(BoostersTest, TheRefillIsOfferedOnlyWhenLowAndThenRunsItsCourse) {
+    OnlyOffer({"FullRefill"});
+    StartColony();
+    UntilLoaded();
+    const SuperNumber limit = Economy().RefillLimitModel().Limit();
+    FullRefillBoosterModel& refill = Boosters().FullRefillModel();
+    Resources().SetResource(ResourceType::refill, limit * 0.3f);
+    driver.Wait(3);
+    EXPECT_FALSE(refill.IsSelected());
+
+    Resources().SetResource(ResourceType::refill, limit * 0.1f);
+    driver.Until([&] { return refill.IsSelected(); }, 3);
+    Resources().SetResource(ResourceType::refill, limit);
+    const float offer = Record<FullRefillBoosterData>().GetSave("Forest").OfferDuration;
+    driver.Wait(1);
+    EXPECT_LT(Record<FullRefillBoosterData>().GetSave("Forest").OfferDuration, offer);
+
+    Resources().SetResource(ResourceType::refill, 0);
+    TapWhenShown(Slot(0));
+    TapWhenShown("FullRefillWindowView/adsButton");
+    driver.UntilGone("FullRefillWindowView", 10);
+    EXPECT_EQ(Held(ResourceType::refill), Economy().RefillLimitModel().Limit());
+    EXPECT_FALSE(refill.IsSelected());
+    EXPECT_FALSE(driver.Sees(Slot(0)));
+}
+
+TEST_F(BoostersTest, ABoughtSpeedEndsTheSpeedBoosterAndKeepsItFromBeingOffered) {
+    OnlyOffer({"AntSpeed"});
+    GiveSave("AntSpeedBoosterData",
+             R"({"LocationSaves": {"Forest": {"IsSelected": true, "Duration": 60, "Multiplier": 2}}})");
+    StartColony();
+    UntilLoaded();
+    AntModel& ants = driver.Resolve<AntModel>();
+    AntSpeedBoosterModel& speed = Boosters().AntSpeedModel();
+    ASSERT_TRUE(speed.IsActive());
+
+    ants.SetPurchaseMultiplier(3);
+    EXPECT_FALSE(speed.IsSelected());
+    EXPECT_FLOAT_EQ(ants.Speed(), ants.DefaultSpeed() * 3);
+    Record<AntSpeedBoosterData>().GetSave("Forest").Cooldown = 0.01f;
+    driver.Wait(5);
+    EXPECT_GT(Record<AntSpeedBoosterData>().GetSave("Forest").OfferDuration, 0) << "Armed again";
+    EXPECT_FALSE(speed.IsAvailable());
+    EXPECT_FALSE(speed.IsSelected());
+}
+
 TEST(BoosterTime, BeginsWithItsLargestUnitAndCutsDown) {
     for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{{0, "0s"},
                                                                                   {59.9f, "59s"},
