@@ -1,3 +1,4 @@
+#include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "boosters/wheel/wheel_prizes.h"
 #include "boosters/wheel/wheel_window.h"
 #include "boosters/wheel/wheel_window_model.h"
@@ -30,6 +31,12 @@ protected:
         std::vector<std::string> ids;
         for (const WheelPrizeConfig* prize : Model().Prizes().GetPrizes()) ids.push_back(prize->prizeId);
         return ids;
+    }
+    /// The same prize in all eight sectors.
+    void ServeEverySector(std::string_view id) {
+        const std::string ids =
+            fmt::format("{}", fmt::join(std::vector<std::string>(8, fmt::format(R"(\"{}\")", id)), ", "));
+        ServeConfig(fmt::format(R"({{"Wheel_Prizes": "{{\"value\": [{}]}}"}})", ids));
     }
     bool IsOpen() { return driver.Resolve<WindowsController>().IsOpen<WheelOfFortuneWindowController>(); }
 
@@ -77,14 +84,14 @@ TEST_F(Wheel, AShortOrBrokenSectorListLeavesEightAuthoredPrizes) {
 }
 
 TEST_F(Wheel, ASpinTurnsToItsPrizeAndPaysItOnceWhateverIsTappedMeanwhile) {
-    ServeConfig(R"({"Wheel_Prizes": "{\"value\": [\"gems_small\", \"gems_small\", \"gems_small\", \"gems_small\",
-        \"gems_small\", \"gems_small\", \"gems_small\", \"gems_small\"]}"})");
+    ServeEverySector("gems_small");
     GiveSpins(1);
     StartColony();
     // The wheel that opened at the start was filled before the remote values came.
     TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
     driver.UntilGone("WheelOfFortuneWindowView");
     driver.Tap("MainScreenWindowView/wheel/button");
+    EXPECT_THAT(SectorIds(), testing::Each("gems_small"));
     driver.Until("WheelOfFortuneWindowView/noThanksButton");
     const Button& spin = driver.Visible("WheelOfFortuneWindowView/freeSpinButton").Get<Button>();
     driver.Tap("WheelOfFortuneWindowView/freeSpinButton");
@@ -109,6 +116,30 @@ TEST_F(Wheel, ASpinTurnsToItsPrizeAndPaysItOnceWhateverIsTappedMeanwhile) {
     EXPECT_EQ(Model().Spins(), 0) << "A gem spin spends no spin";
     driver.Tap("WheelOfFortuneWindowView/noThanksButton");
     driver.Until([&] { return !IsOpen(); });
+}
+
+TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
+    ServeEverySector("skin_card");
+    GiveSpins(2);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    driver.Tap("MainScreenWindowView/wheel/button");
+    const auto& chest = driver.Resolve<AntWithChestBonusModel>();
+    const auto cards = [&] { return Record<SkinsData>().SkinsProgress[chest.Skin()].GetTotalCards(); };
+
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Until("WheelResultWindowView/skinReward");
+    const int before = cards();
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_EQ(cards(), before + 1);
+
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Until("WheelResultWindowView/skinReward");
+    const int again = cards();
+    TapWhenShown("WheelResultWindowView/adsButton");
+    driver.UntilGone("WheelResultWindowView", 10);
+    EXPECT_EQ(cards(), again + Model().AdsMultiplier());
 }
 
 TEST_F(Wheel, AfterTimeAwayTheStartChainOffersTheEarningsAndThenTheWheel) {
