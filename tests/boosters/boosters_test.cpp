@@ -130,6 +130,7 @@ TEST_F(BoostersTest, TheAntPowerWindowAddsTimeUpToTheCap) {
     const SuperNumber boosted = Economy().AntPowerModel().Power();
     Resources().SetResource(ResourceType::gem, power.Cost());
 
+    EXPECT_FALSE(power.IsAvailable()) << "A run that outlasted a restart is no offer";
     TapWhenShown(Slot(0));
     EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("14m"));
     TapWhenShown("AntPowerBoosterWindowView/gemButton");

@@ -44,7 +44,7 @@ void BoosterModel::ChangeSaveData(const std::string& location) {
 void BoosterModel::ApplyEntry() {
     onPause = false;
     BeforeApply();
-    if (Entry().Cooldown <= 0 && Entry().OfferDuration <= 0) Entry().OfferDuration = offerDuration;
+    if (IsSpent()) Entry().OfferDuration = offerDuration;
     isLoaded = true;
     AfterApply();
 }

@@ -86,6 +86,8 @@ protected:
     virtual void WhileRunning(float /*deltaTime*/) {}
     /// Its effect ends, before it is deselected.
     virtual void StopEffect() {}
+    /// Whether an entry that is applied arms its offer again.
+    virtual bool IsSpent() const { return Entry().Cooldown <= 0 && Entry().OfferDuration <= 0; }
     /// Before an entry is re-armed, and after it was, when it is applied.
     virtual void BeforeApply() {}
     virtual void AfterApply() {}

@@ -144,6 +144,8 @@ public:
 private:
     void StartEffect(float seconds) override;
     void StopEffect() override;
+    /// A run that goes on after a restart is no new offer.
+    bool IsSpent() const override { return BoosterModel::IsSpent() && Entry().Duration <= 0; }
     void BeforeApply() override;
     void AfterApply() override;
 
