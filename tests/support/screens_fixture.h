@@ -32,7 +32,11 @@ struct RecordingPopups final : IPopupProvider {
 /// The colony of a player who has finished the tutorial.
 class ScreensTest : public ColonyTest {
 protected:
-    void SetUp() override { GiveSave("TutorSaveData", R"({"IsComplete": true})"); }
+    void SetUp() override {
+        GiveSave("TutorSaveData", R"({"IsComplete": true})");
+        // A player with spins left would find the wheel open over every start.
+        GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");
+    }
 
     /// From now until the game ends, screens reach `popups` in place of the shop.
     void RecordPopups() {

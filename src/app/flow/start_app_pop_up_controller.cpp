@@ -1,10 +1,14 @@
 #include "app/flow/start_app_pop_up_controller.h"
 
+#include "boosters/wheel/wheel_window.h"
+#include "boosters/wheel/wheel_window_model.h"
 #include "colony/screens/common/pop_up_callbacks.h"
+#include "colony/screens/common/screen_flow.h"
 #include "colony/screens/welcome_back/welcome_back_controller.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/world/ant_world_controller.h"
 #include "core/saves/data_container.h"
+#include "core/windows/windows_controller.h"
 #include "engine/async/when.h"
 
 namespace app {
@@ -18,10 +22,18 @@ void StartAppPopUpController::Describe(Archive& archive) {
 std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() const {
     const auto& callbacks = container->Resolve<PopUpCallbacks>();
     auto& welcomeBack = container->Resolve<WelcomeBackController>();
+    auto& wheel = container->Resolve<boosters::WheelWindowModel>();
+    auto& flow = container->Resolve<ScreenFlow>();
+    auto& windows = container->Resolve<WindowsController>();
+    using Wheel = boosters::WheelOfFortuneWindowController;
     return {
         {[&welcomeBack] { return welcomeBack.IsWindowOpen() || welcomeBack.IsReady(); },
          [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.OpenWindow(); },
          &callbacks.OnWelcomePopUpClose},
+        // The wheel may have opened by itself already: the chain then waits for that one to close.
+        {[&wheel, &windows] { return windows.IsOpen<Wheel>() || wheel.Spins() > 0; },
+         [&flow, &windows] { return windows.IsOpen<Wheel>() ? Task<>() : flow.ShowModal<Wheel>(); },
+         &callbacks.OnWheelPopUpClose},
     };
 }
 

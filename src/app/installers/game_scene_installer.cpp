@@ -1,5 +1,6 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_model.h"
+#include "boosters/boosters_installer.h"
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "colony/ants/ant_army_controller.h"
 #include "colony/ants/ant_model.h"
@@ -58,6 +59,7 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     BindWorld(scene);
     BindBoosters(scene);
     BindSkins(scene);
+    boosters::BoostersInstaller::InstallBindings(scene);
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
     BindTools(scene);

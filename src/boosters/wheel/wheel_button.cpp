@@ -1,0 +1,53 @@
+#include "boosters/wheel/wheel_button.h"
+
+#include "boosters/boosters/all_booster_controller.h"
+#include "boosters/wheel/wheel_window.h"
+#include "boosters/wheel/wheel_window_model.h"
+#include "colony/economy/economy_model_container.h"
+#include "colony/screens/common/screen_flow.h"
+#include "engine/engine.h"
+#include "engine/ui/controls/button.h"
+
+namespace boosters {
+
+void WheelButtonController::OnLoad() {
+    button = Find("button");
+}
+
+void WheelButtonController::Construct(Container& container) {
+    container.ResolveInto(model, boosters, flow, windows);
+    growModel = &container.Resolve<EconomyModelContainer>().GrowAntModel();
+    subscriptions += button->Get<Button>().OnClick.Subscribe([this] { ShowPopUp(); });
+}
+
+void WheelButtonController::Start() {
+    button->SetActive(false);
+    if (boosters->IsBecomeAvailable()) {
+        button->SetActive(model->IsEnabled());
+    } else {
+        gateOpening = boosters->OnBecomeAvailable.Subscribe([this] { ShowWheel(); });
+    }
+    if (!model->IsTutorComplete()) antGrowing = growModel->OnLevelUp.Subscribe([this] { ForceShowCheck(); });
+}
+
+void WheelButtonController::ShowWheel() {
+    gateOpening.Reset();
+    button->SetActive(model->IsEnabled());
+    ForceShowCheck();
+}
+
+void WheelButtonController::ForceShowCheck() {
+    if (growModel->AntCount() < model->MinAntCount() || model->IsTutorComplete() || !boosters->IsBecomeAvailable())
+        return;
+    antGrowing.Reset();
+    ShowPopUp();
+}
+
+void WheelButtonController::ShowPopUp() {
+    // The start popups may have opened it already; a second push would stack it twice.
+    if (windows->IsOpen<WheelOfFortuneWindowController>()) return;
+    tasks.Run(flow->ShowModal<WheelOfFortuneWindowController>());
+    OnPopUpShow();
+}
+
+}  // namespace boosters

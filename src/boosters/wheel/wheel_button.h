@@ -1,0 +1,36 @@
+#pragma once
+
+#include "boosters/fwd.h"
+#include "engine/scene/component.h"
+
+namespace boosters {
+
+/// The wheel's button on the main screen, shown once the booster gate has opened. Until the player has made the
+/// tutorial spin, it also opens the wheel by itself, once a run, when the colony has grown enough.
+class WheelButtonController : public Component {
+public:
+    void Construct(Container& container);
+
+    /// After it has opened the wheel.
+    Event<> OnPopUpShow;
+
+protected:
+    void OnLoad() override;
+    void Start() override;
+
+private:
+    void ShowWheel();
+    void ForceShowCheck();
+    void ShowPopUp();
+
+    WheelWindowModel* model = nullptr;
+    GrowAntModel* growModel = nullptr;
+    AllBoosterController* boosters = nullptr;
+    ScreenFlow* flow = nullptr;
+    WindowsController* windows = nullptr;
+    Node* button = nullptr;
+    Subscription gateOpening;
+    Subscription antGrowing;
+};
+
+}  // namespace boosters

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "boosters/wheel/wheel_window_view.h"
+#include "core/windows/base_window_controller.h"
+
+namespace boosters {
+
+/// Spins the wheel for a spin or for gems, and pays the prize that it drew: plainly, or multiplied for a video or for
+/// gems. A spin, once paid, runs to its end: taps to spin again and to close wait until the prize has been taken.
+class WheelOfFortuneWindowController : public BaseWindowController<WheelOfFortuneWindowView> {
+public:
+    void Construct(Container& container);
+
+    Task<> ShowWindow() override;
+    /// Turning or waiting for its prize to be taken.
+    bool IsBusy() const { return isSpinning || currentPrize; }
+
+protected:
+    void DoInitialize() override;
+
+private:
+    void UpdateView();
+    void LockView(bool isAvailable);
+    void FakeSpin();
+    Task<> TrySpin(bool forGems);
+    WheelPrizeConfig& DrawPrize();
+    void SpinComplete(bool forGems);
+    Task<> Claim(colony::ClaimKind chosen);
+    void Reject();
+
+    WheelWindowModel* model = nullptr;
+    WheelPrizeActivator* activator = nullptr;
+    AntWithChestBonusModel* chest = nullptr;
+    ScreenFlow* flow = nullptr;
+    CustomAdsService* ads = nullptr;
+    GameAnalytics* analytics = nullptr;
+    GameResourceProvider* resources = nullptr;
+    VibrationController* vibration = nullptr;
+    GameAudioController* audio = nullptr;
+    PopUpCallbacks* popUpCallbacks = nullptr;
+    Random* random = nullptr;
+
+    std::vector<WheelPrizeConfig*> prizes;
+    /// Drawn and not yet taken.
+    WheelPrizeConfig* currentPrize = nullptr;
+    bool isSpinning = false;
+    BusyFlag busy;
+};
+
+}  // namespace boosters

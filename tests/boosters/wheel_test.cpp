@@ -1,0 +1,194 @@
+#include "boosters/skins/chest/ant_with_chest_bonus_model.h"
+#include "boosters/wheel/wheel_prizes.h"
+#include "boosters/wheel/wheel_window.h"
+#include "boosters/wheel/wheel_window_model.h"
+#include "boosters_fixture.h"
+#include "core/windows/windows_controller.h"
+#include "engine/math/random.h"
+#include "engine/ui/controls/button.h"
+#include "support/loopback_server.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+
+class Wheel : public BoostersTest {
+protected:
+    void SetUp() override {
+        BoostersTest::SetUp();
+        OnlyOffer({});
+    }
+    void GiveSpins(int spins) {
+        GiveSave("WheelSaveData", fmt::format(R"({{"IsTutorComplete": true, "Spins": {}}})", spins));
+    }
+    void ServeConfig(const std::string& json) {
+        server.Serve("/config", json);
+        driver.host.options.config.values["remoteConfigUrl"] = server.Url("/config");
+    }
+    WheelWindowModel& Model() { return driver.Resolve<WheelWindowModel>(); }
+    std::vector<std::string> SectorIds() {
+        std::vector<std::string> ids;
+        for (const WheelPrizeConfig* prize : Model().Prizes().GetPrizes()) ids.push_back(prize->prizeId);
+        return ids;
+    }
+    /// The same prize in all eight sectors.
+    void ServeEverySector(std::string_view id) {
+        const std::string ids =
+            fmt::format("{}", fmt::join(std::vector<std::string>(8, fmt::format(R"(\"{}\")", id)), ", "));
+        ServeConfig(fmt::format(R"({{"Wheel_Prizes": "{{\"value\": [{}]}}"}})", ids));
+    }
+    bool IsOpen() { return driver.Resolve<WindowsController>().IsOpen<WheelOfFortuneWindowController>(); }
+
+    LoopbackServer server;
+};
+
+TEST(WheelDraw, OnlyWeightedSectorsWinAndNoWeightAtAllStillDraws) {
+    std::vector<WheelPrizeConfig> prizes(8);
+    std::vector<WheelPrizeConfig*> sectors;
+    for (WheelPrizeConfig& prize : prizes) sectors.push_back(&prize);
+    prizes[2].prizeWeight = prizes[7].prizeWeight = 10;
+    Random random(7);
+    std::array<int, 8> wins{};
+    for (int i = 0; i < 2000; ++i) ++wins[static_cast<std::size_t>(DrawSector(sectors, random))];
+    EXPECT_EQ(wins[2] + wins[7], 2000);
+    EXPECT_NEAR(wins[2], 1000, 100);
+
+    prizes[2].prizeWeight = prizes[7].prizeWeight = 0;
+    for (int i = 0; i < 100; ++i) {
+        const int sector = DrawSector(sectors, random);
+        EXPECT_TRUE(sector >= 0 && sector < 8);
+    }
+}
+
+TEST(WheelTime, ShowsHoursAndMinutesOrMinutesAndSeconds) {
+    EXPECT_EQ(WheelWindowModel::ConvertTime(2 * 3600 + 5 * 60 + 30), "02:05");
+    EXPECT_EQ(WheelWindowModel::ConvertTime(4 * 60 + 30), "04:30");
+    EXPECT_EQ(WheelWindowModel::ConvertTime(-5), "00:00");
+}
+
+TEST_F(Wheel, AShortOrBrokenSectorListLeavesEightAuthoredPrizes) {
+    ServeConfig(R"({"Wheel_Prizes": "{\"value\": [\"spin\", \"nothing\", \"spin\"]}"})");
+    StartColony();
+    driver.Wait(1);
+    EXPECT_THAT(SectorIds(), ElementsAre("spin", "food_small", "spin", "gems_small", "auto_click", "skin_card",
+                                         "food_big", "gems_big"));
+
+    driver.Quit();
+    ServeConfig(R"({"Wheel_Prizes": "{\"value\": [\"spin\""})");
+    StartColony();
+    driver.Wait(1);
+    EXPECT_GE(driver.host.log.Count("Wheel_Prizes"), 1);
+    EXPECT_THAT(SectorIds(), ElementsAre("food_small", "gems_small", "auto_click", "skin_card", "food_big", "spin",
+                                         "gems_big", "auto_click_long"));
+}
+
+TEST_F(Wheel, ASpinTurnsToItsPrizeAndPaysItOnceWhateverIsTappedMeanwhile) {
+    ServeEverySector("gems_small");
+    GiveSpins(1);
+    StartColony();
+    // The wheel that opened at the start was filled before the remote values came.
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    driver.Tap("MainScreenWindowView/wheel/button");
+    EXPECT_THAT(SectorIds(), testing::Each("gems_small"));
+    driver.Until("WheelOfFortuneWindowView/noThanksButton");
+    const Button& spin = driver.Visible("WheelOfFortuneWindowView/freeSpinButton").Get<Button>();
+    driver.Tap("WheelOfFortuneWindowView/freeSpinButton");
+    spin.OnClick();
+    driver.Tap("WheelOfFortuneWindowView/noThanksButton");
+    driver.Wait(1);
+    EXPECT_TRUE(IsOpen()) << "Closing in mid-spin would abandon it";
+    EXPECT_EQ(Sent("offer_accept_popup"), 1);
+
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_EQ(Held(ResourceType::gem), 5);
+    EXPECT_EQ(Model().Spins(), 0);
+    EXPECT_TRUE(Model().IsOnCooldown());
+    EXPECT_TRUE(driver.Sees("WheelOfFortuneWindowView/gemSpinButton"));
+    EXPECT_FALSE(driver.Sees("WheelOfFortuneWindowView/freeSpinButton"));
+
+    Resources().SetResource(ResourceType::gem, Model().SpinCost());
+    driver.Tap("WheelOfFortuneWindowView/gemSpinButton");
+    TapWhenShown("WheelResultWindowView/adsButton");
+    driver.Until([&] { return !driver.Sees("WheelResultWindowView"); }, 10);
+    EXPECT_EQ(Held(ResourceType::gem), 5 * Model().AdsMultiplier());
+    EXPECT_EQ(Model().Spins(), 0) << "A gem spin spends no spin";
+    driver.Tap("WheelOfFortuneWindowView/noThanksButton");
+    driver.Until([&] { return !IsOpen(); });
+}
+
+TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
+    ServeEverySector("skin_card");
+    GiveSpins(2);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    driver.Tap("MainScreenWindowView/wheel/button");
+    const auto& chest = driver.Resolve<AntWithChestBonusModel>();
+    const auto cards = [&] { return Record<SkinsData>().SkinsProgress[chest.Skin()].GetTotalCards(); };
+
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Until("WheelResultWindowView/skinReward");
+    const int before = cards();
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_EQ(cards(), before + 1);
+
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Until("WheelResultWindowView/skinReward");
+    const int again = cards();
+    TapWhenShown("WheelResultWindowView/adsButton");
+    driver.UntilGone("WheelResultWindowView", 10);
+    EXPECT_EQ(cards(), again + Model().AdsMultiplier());
+}
+
+TEST_F(Wheel, AfterTimeAwayTheStartChainOffersTheEarningsAndThenTheWheel) {
+    GiveSpins(1);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.Until([&] { return !IsOpen(); });
+
+    driver.Quit();
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(3600);
+    StartColony();
+    driver.Until("WelcomeBackWindowView/plainButton");
+    driver.Wait(1);
+    EXPECT_FALSE(IsOpen());
+    TapWhenShown("WelcomeBackWindowView/plainButton");
+    driver.Until("WheelOfFortuneWindowView/freeSpinButton");
+}
+
+TEST_F(Wheel, TheForcedFirstShowAndTheStartChainOpenOneWheelAndItsTutorialSpinEndsTheForcing) {
+    GiveSave("WheelSaveData", R"({"IsTutorComplete": false, "Spins": 1})");
+    StartColony();
+    driver.Until("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    driver.Wait(1);
+    EXPECT_EQ(driver.Resolve<WindowsController>().OpenedWindows().size(), 2) << "One wheel over the main screen";
+    TapWhenShown("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_TRUE(Model().IsTutorComplete());
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+
+    driver.Quit();
+    StartColony();
+    driver.Wait(3);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownEvenWithTheClockSetBack) {
+    GiveSpins(1);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    Model().SpendSpin();
+    EXPECT_TRUE(Model().IsOnCooldown());
+    driver.Away(-30 * 24 * 3600);
+    driver.Wait(1);
+    EXPECT_EQ(Model().Spins(), 0);
+    driver.Away(4 * 3600 + 60);
+    driver.Wait(1);
+    EXPECT_EQ(Model().Spins(), 1);
+    EXPECT_FALSE(Model().IsOnCooldown());
+}
+
+}  // namespace
+}  // namespace tests
