@@ -140,6 +140,7 @@ TEST_F(Tutorial, TheBattleStepWaitsForTheLevelDimsTheRestAndCompletesTheTutorial
                           "FoodTapTutorial", "FoodUpgradeTutorial", "BottomBarTutorial"},
                0);
     GiveSave("ExperienceSaveData", R"({"LocationSaves": {"Forest": {"Level": 2}}})");
+    GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");  // Else the start opens the wheel over all.
     StartAndShow();
     EXPECT_EQ(Revealed().size(), Parts.size());
     EXPECT_FALSE(Points());
