@@ -29,8 +29,16 @@ public:
 
 private:
     static constexpr std::array Claims{
-        "VictoryWindowView/claimButton", "LevelUpWindowView/plainButton",   "WelcomeBackWindowView/plainButton",
-        "RateUsWindowView/closeButton",  "RemoteLoadWindowView/loadButton",
+        "VictoryWindowView/claimButton",
+        "LevelUpWindowView/plainButton",
+        "WelcomeBackWindowView/plainButton",
+        "RateUsWindowView/closeButton",
+        "RemoteLoadWindowView/loadButton",
+        // Free spins, their prizes plainly, and away.
+        "WheelOfFortuneWindowView/result/plainButton",
+        "WheelOfFortuneWindowView/fakeFreeSpinButton",
+        "WheelOfFortuneWindowView/freeSpinButton",
+        "WheelOfFortuneWindowView/noThanksButton",
     };
     static constexpr std::array UpgradeButtons{
         "MainScreenWindowView/foodUpgradeButton",
