@@ -4,6 +4,7 @@
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
+#include "boosters/skins/skins_installer.h"
 #include "colony/components.h"
 #include "colony/screens/screens_installer.h"
 #include "colony/world/decor/decor_components.h"
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     colony::ScreensInstaller::RegisterComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);
+    boosters::SkinsInstaller::RegisterComponents(registry);
 }
 
 void ComposeGame(Engine& game) {

@@ -55,6 +55,8 @@ public:
     const SkinSettings* FindSettings(AntSkin skin) const;
     const SkinSettings& SettingsOf(AntSkin skin) const;
     bool HasLockedFreeSkins() const { return data->HasLockedFreeSkins(paidSkins); }
+    /// Null for a skin that the save does not know.
+    const SkinProgress* Progress(AntSkin skin) const { return data->SkinsProgress.Find(skin); }
 
     AntSkin SelectedSkin() const override { return data->SelectedSkin; }
     bool HasDoubleSpeed(AntSkin skin) const override { return SettingsOf(skin).DoubleSpeed; }
