@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "services/ads/custom_ads_service.h"
 
 namespace boosters {
@@ -62,8 +63,10 @@ void AntWithChestBonusController::LateUpdate() {
     chestButton->SetActive(IsInView());
     if (!chestButton->IsActiveSelf()) return;
     const Vec3 pixel = camera->WorldToScreenPoint(antWithChest->GetNode().Position() + Vec3(0, 0.6f, 0));
-    const Node* parent = chestButton->Parent();
-    chestButton->SetLocalPosition(parent->InverseTransformPoint({pixel.x, pixel.y, 0}));
+    const Node& parent = *chestButton->Parent();
+    // Anchored at the parent's lower left corner.
+    chestButton->GetRect().anchoredPosition =
+        Vec2(parent.InverseTransformPoint({pixel.x, pixel.y, 0})) - parent.GetRect().LocalRect().min;
 }
 
 Task<> AntWithChestBonusController::OnAntClick() {

@@ -45,7 +45,11 @@ void SkinsWindowView::ForEachTab(const std::function<void(SkinsWindowTabBase&)>&
 void SkinsWindowView::Init() {
     tabSubscriptions = {};
     ForEachTab([this](SkinsWindowTabBase& tab) {
-        tabSubscriptions += tab.OnCardClicked.Subscribe([this](AntSkin skin) { OnCardClicked(skin); });
+        tabSubscriptions += tab.OnCardClicked.Subscribe([this](AntSkin skin) {
+            // One card is chosen at a time, across all tabs.
+            DeselectOthers(skin);
+            OnCardClicked(skin);
+        });
     });
     for (SkinsWindowTabToggle* toggle : tabToggles) {
         tabSubscriptions += toggle->OnToggle.Subscribe([this](SkinsWindowTabBase& tab, bool isOn) {
@@ -83,6 +87,14 @@ void SkinsWindowView::SetTabsStateWithSkin(AntSkin skin) {
             selectedTab = &tabToggles[i]->Tab();
         } else {
             tabToggles[i]->Tab().Hide();
+        }
+    }
+}
+
+void SkinsWindowView::DeselectOthers(AntSkin skin) const {
+    for (SkinsWindowTabBase* tab : tabs) {
+        for (SkinCardView* card : tab->Cards()) {
+            if (card->Skin() != skin && card->GetToggle()) card->GetToggle()->SetOn(false, false);
         }
     }
 }

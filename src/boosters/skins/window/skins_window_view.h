@@ -56,6 +56,7 @@ protected:
 
 private:
     void BuySkin();
+    void DeselectOthers(AntSkin skin) const;
     void ForEachTab(const std::function<void(SkinsWindowTabBase&)>& action) const;
 
     Text* gemText = nullptr;
