@@ -1,8 +1,9 @@
+#include "boosters/skins/skins_model.h"
+
 #include <fstream>
 #include <regex>
 
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
-#include "boosters/skins/skins_model.h"
 #include "boosters/skins/window/skin_buttons.h"
 #include "support/screens_fixture.h"
 
@@ -26,7 +27,8 @@ protected:
     SkinProgress& Progress(AntSkin skin) { return Data().SkinsProgress[skin]; }
     /// Records the cards of every draw.
     std::vector<SkinCards>& Draws() {
-        if (!drawing) drawing = Model().OnGetCards.Subscribe([this](const SkinCards& cards) { draws.push_back(cards); });
+        if (!drawing)
+            drawing = Model().OnGetCards.Subscribe([this](const SkinCards& cards) { draws.push_back(cards); });
         return draws;
     }
 
@@ -84,7 +86,8 @@ TEST_F(Skins, AnOutrightUnlockTopsUpTheGemCardsAndWearsTheSkin) {
     StartColony();
     Progress(AntSkin::AntWithWings).CardsForAds = 7;
     Model().UnlockSkin(AntSkin::AntWithWings);
-    EXPECT_EQ(Progress(AntSkin::AntWithWings).CardsForGems, Model().SettingsOf(AntSkin::AntWithWings).CardsToUnlock - 7);
+    EXPECT_EQ(Progress(AntSkin::AntWithWings).CardsForGems,
+              Model().SettingsOf(AntSkin::AntWithWings).CardsToUnlock - 7);
     EXPECT_TRUE(Progress(AntSkin::AntWithWings).IsUnlocked);
     EXPECT_EQ(Data().SelectedSkin, AntSkin::AntWithWings);
 
@@ -114,7 +117,8 @@ TEST_F(Skins, TheTimesOfVideoDrawsKeepToTheCapacityEvenWhenItIsLowered) {
 }
 
 TEST_F(Skins, AnOldSaveGainsNewSkinsLockedAndAnUnknownWornSkinFallsBackToTheWorker) {
-    GiveSave("SkinsData", R"({"SkinsProgress": {"Default": {"IsUnlocked": true}, "Bee": {"CardsForAds": 3}}, "SelectedSkin": 99})");
+    GiveSave("SkinsData",
+             R"({"SkinsProgress": {"Default": {"IsUnlocked": true}, "Bee": {"CardsForAds": 3}}, "SelectedSkin": 99})");
     StartColony();
     EXPECT_EQ(Data().SelectedSkin, AntSkin::Default);
     EXPECT_EQ(Progress(AntSkin::Bee).CardsForAds, 3);

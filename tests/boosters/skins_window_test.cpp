@@ -29,7 +29,8 @@ protected:
     /// Every free skin is one card short.
     void AlmostCompleteEverything() {
         for (const SkinsModel::SkinSettings& entry : Model().Skins()) {
-            if (!entry.IsPaid() && entry.CardsToUnlock > 0) Data().SkinsProgress[entry.Skin].CardsForAds = entry.CardsToUnlock - 1;
+            if (!entry.IsPaid() && entry.CardsToUnlock > 0)
+                Data().SkinsProgress[entry.Skin].CardsForAds = entry.CardsToUnlock - 1;
         }
     }
     void DrawForVideo() {
@@ -187,7 +188,8 @@ TEST_F(ChestAnt, ARefusedChestWaitsForTheNextAndAShortfallOpensTheMiniShop) {
     RecordPopups();
     TapTheAnt();
     TapWhenShown("BuyCardsWindowView/acceptGemsButton");
-    EXPECT_THAT(popups.calls, testing::ElementsAre("mini-shop " + SuperNumber(static_cast<float>(Chest().GemsPrice())).ToLine()));
+    EXPECT_THAT(popups.calls,
+                testing::ElementsAre("mini-shop " + SuperNumber(static_cast<float>(Chest().GemsPrice())).ToLine()));
     driver.Wait(Chest().NoThanksDelay());
     TapWhenShown("BuyCardsWindowView/closeButton");
     driver.UntilGone("BuyCardsWindowView");
@@ -226,10 +228,12 @@ TEST_P(LongChestAnt, CrossesTheLocation) {
     ASSERT_NE(controller.AntWithChest(), nullptr);
     const Vec3 start = controller.AntWithChest()->GetNode().Position();
     Vec3 last = start;
-    driver.Until([&] {
-        if (controller.AntWithChest()) last = controller.AntWithChest()->GetNode().Position();
-        return controller.AntWithChest() == nullptr;
-    }, 120);
+    driver.Until(
+        [&] {
+            if (controller.AntWithChest()) last = controller.AntWithChest()->GetNode().Position();
+            return controller.AntWithChest() == nullptr;
+        },
+        120);
     EXPECT_GT(glm::distance(start, last), 10);
 }
 

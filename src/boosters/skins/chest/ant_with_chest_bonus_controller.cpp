@@ -30,8 +30,8 @@ void AntWithChestBonusController::Construct(Container& container) {
     if (container.Resolve<CustomAdsService>().IsNoAds() || !skins->HasLockedFreeSkins()) return DisableBonus();
 
     camera = world->GetNode().Find<Camera>("camera");
-    subscriptions += container.Resolve<SceneLoader>().OnSceneChange.Subscribe(
-        [this](SceneType scene) { OnSceneChange(scene); });
+    subscriptions +=
+        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType scene) { OnSceneChange(scene); });
     subscriptions += world->OnLevelComplete.Subscribe([this] { OnAntMiss(); });
     subscriptions += model->OnUserChoose.Subscribe([this](bool) { OnUserGotCards(); });
     subscriptions += model->OnDisableBonus.Subscribe([this] { DisableBonus(); });

@@ -49,8 +49,7 @@ Task<> SkinsWindowController::ShowWindow() {
     selectedSkin.reset();
     skins->OnShowWindow();
     openSubscriptions += skins->OnTemporarySkinSelected.Subscribe([this](AntSkin skin) { UpdateButtons(skin); });
-    openSubscriptions +=
-        View().OnCardClicked.Subscribe([this](AntSkin skin) { tasks.Run(OnCardClicked(skin)); });
+    openSubscriptions += View().OnCardClicked.Subscribe([this](AntSkin skin) { tasks.Run(OnCardClicked(skin)); });
 
     const Vec2 size = glm::max(View().ModelViewRect(), Vec2(64));
     renderer->CreateRenderTexture(static_cast<int>(size.x), static_cast<int>(size.y), Placement);

@@ -51,8 +51,8 @@ void SkinsWindowTabBase::InitCardsPositions() {
 void SkinsWindowTabBase::SetCardsData(const OrderedMap<AntSkin, SkinProgress>& progress) {
     for (SkinCardView* card : cards) {
         const SkinProgress* entry = progress.Find(card->Skin());
-        const auto found = std::find_if(settings.begin(), settings.end(),
-                                        [&](const auto& each) { return each.Skin == card->Skin(); });
+        const auto found =
+            std::find_if(settings.begin(), settings.end(), [&](const auto& each) { return each.Skin == card->Skin(); });
         const int count = entry ? entry->GetTotalCards() : 0;
         const int total = found == settings.end() ? 0 : found->CardsToUnlock;
         card->SetCardsCount(count, total);
@@ -63,8 +63,7 @@ void SkinsWindowTabBase::SetCardsData(const OrderedMap<AntSkin, SkinProgress>& p
     }
 }
 
-Task<> SkinsWindowTabBase::SnapTo(RectTransform& target) {
-    Handle<Node> item = target.GetNode();
+Task<> SkinsWindowTabBase::SnapTo(Handle<Node> item) {
     co_await GetEngine().scheduler.NextFrame();
     if (!item || !scrollRect) co_return;
     scrollRect->StopMovement();

@@ -17,7 +17,7 @@ public:
     void InitCardsPositions();
     void SetCardsData(const OrderedMap<AntSkin, SkinProgress>& progress);
     /// Scrolls the card into view, once the layout has caught up.
-    Task<> SnapTo(RectTransform& target);
+    Task<> SnapTo(Handle<Node> item);
     void DisableCards();
     void EnableCards();
 

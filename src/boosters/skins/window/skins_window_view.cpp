@@ -111,7 +111,7 @@ void SkinsWindowView::SelectCard(AntSkin skin) {
             // A card that is on already does not say so again.
             if (toggle->IsOn()) OnCardClicked(skin);
             toggle->SetOn(true);
-            tasks.Run(tab->SnapTo(card->GetRectTransform()));
+            tasks.Run(tab->SnapTo(card->GetNode()));
         }
     }
 }

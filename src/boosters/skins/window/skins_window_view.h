@@ -1,10 +1,10 @@
 #pragma once
 
 #include "boosters/skins/window/skin_buttons.h"
-#include "engine/render/texture.h"
 #include "boosters/skins/window/skins_window_tabs.h"
 #include "colony/screens/common/full_screen_view.h"
 #include "core/numbers/super_number.h"
+#include "engine/render/texture.h"
 
 namespace boosters {
 
