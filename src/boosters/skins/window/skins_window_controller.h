@@ -19,6 +19,8 @@ public:
     static constexpr char Placement[] = "SkinsWindow";
     /// How the preview stands at first, in degrees.
     static constexpr float DefaultAngle = -145;
+    /// How much larger than in the colony a skin is shown.
+    static constexpr float PreviewScale = 1.7f;
     /// How long the preview walks before it stands, in milliseconds.
     static constexpr int AnimationDelayFrom = 2000;
     static constexpr int AnimationDelayTo = 3000;
@@ -37,6 +39,7 @@ protected:
 
 private:
     Task<> OnCardClicked(AntSkin skin);
+    void AddEyes(Node& model, const SkinsModel::SkinSettings& skin);
     Task<> PlayAnimation(Handle<Node> model);
     void UpdateButtons(AntSkin skin);
     Task<> TryGetCards(bool forAds);
