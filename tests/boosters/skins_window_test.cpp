@@ -33,6 +33,11 @@ protected:
                 Data().SkinsProgress[entry.Skin].CardsForAds = entry.CardsToUnlock - 1;
         }
     }
+    /// All free skins but this one are won, and it is a card short.
+    void LeaveOnly(AntSkin skin) {
+        AlmostCompleteEverything();
+        for (auto& [each, progress] : Data().SkinsProgress) progress.IsUnlocked = each != skin;
+    }
     void DrawForVideo() {
         TapWhenShown("SkinsWindowView/buyForAdsButton/active");
         TapWhenShown("GetCardsWindowView/getButton");
@@ -60,12 +65,12 @@ TEST_F(SkinsWindow, ADrawThatCompletesASkinDressesTheColonyInItWithItsNest) {
     GiveAnts(6);
     StartColony();
     UntilLoaded();
-    AlmostCompleteEverything();
+    LeaveOnly(AntSkin::Bee);
     Open();
     DrawForVideo();
 
     const AntSkin worn = Data().SelectedSkin;
-    EXPECT_NE(worn, AntSkin::Default);
+    EXPECT_EQ(worn, AntSkin::Bee);
     EXPECT_TRUE(Data().SkinsProgress[worn].IsUnlocked);
     EXPECT_EQ(Data().AdsSavedTime.size(), 1u);
     EXPECT_EQ(Window().SelectedSkin(), worn);
@@ -73,6 +78,11 @@ TEST_F(SkinsWindow, ADrawThatCompletesASkinDressesTheColonyInItWithItsNest) {
     for (const AntController* ant : Army().ActiveAnts()) EXPECT_EQ(ant->CurrentSkin(), worn);
     driver.Until([&] { return World().GetNode().TryFind("skinNest") != nullptr; });
     EXPECT_EQ(LastSent<std::string>("game_open_skin", "item_name"), std::string(EnumName(worn)));
+    // Its ants walk with the hum of wings.
+    driver.Until([&] { return std::ranges::count(Game().audio.Playing(), "audio/ants/step_wings") > 0; });
+    // With no free skin left, the draws are gone.
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyForAdsButton"));
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyForGemsButton"));
 
     driver.Drag("SkinsWindowView/freeTab/scroll", {0, 900});
     // Tapping the worker's card puts the colony back in its own skin and nest.
@@ -133,10 +143,19 @@ TEST_F(SkinsWindow, AFlickGoesOnTurningOnlyThePreviewOnShow) {
     StartColony();
     Open();
     driver.Drag("SkinsWindowView/modelView", {-200, 0});
+    // A flick to the left slows down to a stop, and never turns back.
+    auto& rotation = driver.Visible("SkinsWindowView/modelView").Get<boosters::SkinsWindowModelRotateController>();
+    ASSERT_LT(rotation.RotationVelocity(), 0);
+    driver.Until([&] {
+        EXPECT_LE(rotation.RotationVelocity(), 0);
+        return rotation.RotationVelocity() == 0;
+    });
+    driver.Drag("SkinsWindowView/modelView", {200, 0});
     TapWhenShown("SkinsWindowView/bottomBar/colonyButton");
     driver.Until("MainScreenWindowView/skinButton");
     driver.Wait(1);
     EXPECT_EQ(Preview(), nullptr);
+    EXPECT_EQ(rotation.RotationVelocity(), 0);
 
     Open();
     driver.Wait(0.5);
