@@ -36,6 +36,11 @@ void ExpectAtMost(std::string_view what, double figure, double bar) {
     EXPECT_LE(figure, bar) << what;
 }
 
+void ExpectAtLeast(std::string_view what, double figure, double bar) {
+    fmt::print("{:<76} {:>8.3g}   at least {:<5g} {}\n", what, figure, bar, figure >= bar ? "ok" : "MISSED");
+    EXPECT_GE(figure, bar) << what;
+}
+
 std::vector<double> SecondsPerCall(int calls, const std::vector<std::function<void()>>& actions) {
     using Clock = std::chrono::steady_clock;
     std::vector<std::vector<double>> times(actions.size(), std::vector<double>(calls));

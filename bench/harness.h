@@ -14,6 +14,7 @@ using namespace tests;
 
 /// Prints the figure beside its bar, and fails the run if it is above.
 void ExpectAtMost(std::string_view what, double figure, double bar);
+void ExpectAtLeast(std::string_view what, double figure, double bar);
 
 /// The median time of each action over this many calls. They take turns, so a busy machine slows them alike.
 std::vector<double> SecondsPerCall(int calls, const std::vector<std::function<void()>>& actions);

@@ -5,6 +5,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/fixtures.h"
+#include "visual/drivers/vignette_renderer.h"
 
 namespace tests {
 
@@ -80,7 +81,8 @@ TEST_F(ShippedContent, AnAntCanWalkFromEveryNestToBelowEveryPieceAndBack) {
 
 TEST_F(ShippedContent, AnArmyOfCheapAntsIsTwoDrawsAndOutOfStep) {
     EXPECT_LE(Game().assets.Get<Mesh>("models/insects/ant")->TriangleCount(), 500u);
-    Root().Instantiate("objects/colony_camera");
+    // The camera shades the corners of the screen; only the ants count here.
+    Root().Instantiate("objects/colony_camera").Get<visual::VignetteRenderer>().SetTransparency(0);
     for (int i = 0; i < 20; ++i)
         Root().Instantiate<Animator>("objects/insects/ant").SetTrigger(i % 2 == 0 ? "Walk" : "Eat");
     driver.Step();

@@ -51,14 +51,18 @@ Node* FindFrom(Node& node, std::span<const std::string> address) {
     return nullptr;
 }
 
-/// The type of the first component on a node that is the game's and not the engine's.
+/// The type of a view on the node if there is one, else of the first component that is the game's and not the
+/// engine's.
 std::string_view OwnType(const Node& node) {
+    std::string_view own;
     for (const auto& component : node.Components()) {
         const std::string_view type = component->GetTypeName();
         // Every button bounces, so that name tells none from another.
-        if (!type.starts_with("engine::") && type != "core::BounceButton") return Unqualified(type);
+        if (type.starts_with("engine::") || type == "core::BounceButton") continue;
+        if (type.ends_with("View")) return Unqualified(type);
+        if (own.empty()) own = Unqualified(type);
     }
-    return {};
+    return own;
 }
 
 /// The shortest address that finds the node again, from the outermost view around it.
