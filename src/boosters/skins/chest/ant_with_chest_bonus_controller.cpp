@@ -22,6 +22,11 @@ void AntWithChestBonusController::OnLoad() {
     subscriptions += chestButton->Get<Button>().OnClick.Subscribe([this] { tasks.Run(OnAntClick()); });
 }
 
+void AntWithChestBonusController::OnDestroy() {
+    missing.Reset();
+    if (antWithChest) antWithChest->GetNode().Destroy();
+}
+
 void AntWithChestBonusController::Construct(Container& container) {
     container.ResolveInto(windows, model, skins, world);
     skinsContainer = &container.Resolve<AntSkinsContainer>();

@@ -22,6 +22,8 @@ public:
 
 protected:
     void OnLoad() override;
+    /// The ant goes with it.
+    void OnDestroy() override;
 
 private:
     void LateUpdate() override;
