@@ -4,16 +4,27 @@
 #include "core/saves/data_container.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/rect_transform.h"
 
 namespace boosters {
 
 void GetCardsWindowView::OnLoad() {
     cards = GetNode().GetAllInChildren<SkinCardView>();
+    unlockedText = Find("unlockedText");
+    grid = Find<Grid>("cards");
     subscriptions += Find<Button>("getButton")->OnClick.Subscribe(std::ref(OnGetButtonClick));
 }
 
 void GetCardsWindowView::SetCardsView(const SkinCards& got, std::span<const SkinsModel::SkinSettings> catalogue,
                                       bool unlocked) {
+    unlockedText->SetActive(unlocked);
+    // A few cards stand in the middle, more fill rows of three.
+    constexpr int MostInARow = 3;
+    constexpr float CardWidth = 244;
+    const int inRow = std::clamp(static_cast<int>(got.size()), 1, MostInARow);
+    grid->columns = inRow;
+    grid->GetRect().sizeDelta.x = static_cast<float>(inRow) * (CardWidth + grid->spacing) - grid->spacing;
     for (SkinCardView* card : cards) {
         const int* count = got.Find(card->Skin());
         const auto entry = std::find_if(catalogue.begin(), catalogue.end(),

@@ -5,6 +5,10 @@
 #include "boosters/skins/window/skin_card_view.h"
 #include "core/windows/base_window_controller.h"
 
+namespace engine {
+class Grid;
+}
+
 namespace boosters {
 
 class AntWithChestBonusModel;
@@ -22,6 +26,8 @@ protected:
 
 private:
     std::vector<SkinCardView*> cards;
+    Node* unlockedText = nullptr;
+    Grid* grid = nullptr;
 };
 
 /// Shows what a draw, a purchase or a chest has given, and hands the player's taking of it back to the model that

@@ -19,6 +19,7 @@ void SkinsWindowView::OnLoad() {
     buyForAdsButtonView = Find<BuyForAdsButtonView>("buyForAdsButton");
     buyForGemsButtonView = Find<BuyForGemsButtonView>("buyForGemsButton");
     buyButtonView = Find<BuyButtonView>("buyButton");
+    allCollected = Find("buttons/allCollected");
     tabs = GetNode().GetAllInChildren<SkinsWindowTabBase>();
     tabToggles = GetNode().GetAllInChildren<SkinsWindowTabToggle>();
     for (SkinsWindowTabToggle* toggle : tabToggles) {
@@ -128,6 +129,7 @@ void SkinsWindowView::BuySkin() {
 void SkinsWindowView::SetButtonsState(bool show) {
     buyForAdsButtonView->SetActive(show);
     buyForGemsButtonView->SetActive(show);
+    allCollected->SetActive(!show);
 }
 
 void SkinsWindowView::SetCardsForGems(int cardsCount, int price) {

@@ -68,6 +68,7 @@ private:
     BuyForAdsButtonView* buyForAdsButtonView = nullptr;
     BuyForGemsButtonView* buyForGemsButtonView = nullptr;
     BuyButtonView* buyButtonView = nullptr;
+    Node* allCollected = nullptr;
     SkinsWindowModelRotateController* rotateController = nullptr;
     std::vector<SkinsWindowTabBase*> tabs;
     std::vector<SkinsWindowTabToggle*> tabToggles;
