@@ -207,6 +207,8 @@ TEST_F(ChestAnt, ARefusedChestWaitsForTheNextAndAShortfallOpensTheMiniShop) {
     RecordPopups();
     TapTheAnt();
     TapWhenShown("BuyCardsWindowView/acceptGemsButton");
+    driver.Until("BuyCardsWindowView/closeButton");
+    EXPECT_EQ(Sent("offer_show_popup"), 1);  // Coming back from the mini-shop is no new offer.
     EXPECT_THAT(popups.calls,
                 testing::ElementsAre("mini-shop " + SuperNumber(static_cast<float>(Chest().GemsPrice())).ToLine()));
     driver.Wait(Chest().NoThanksDelay());

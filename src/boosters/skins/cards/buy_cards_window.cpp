@@ -93,6 +93,8 @@ void BuyCardsWindowController::DoInitialize() {
 
 Task<> BuyCardsWindowController::ShowWindow() {
     View().UpdateGemCount(resources->GetResourceValue(ResourceType::gem));
+    // Back from the mini-shop, it is the same offer.
+    if (inMiniShop) co_return co_await BaseWindowController::ShowWindow();
     const AntSkin skin = chest->Skin();
     const SkinsModel::SkinSettings& entry = skins->SettingsOf(skin);
     const SkinProgress* progress = data->SkinsProgress.Find(skin);
@@ -115,7 +117,10 @@ Task<> BuyCardsWindowController::TryGetCards(bool forAds) {
         if (!co_await ads->ShowRewardedAsync(Placements::BuyCardsWindow)) co_return;
     } else {
         const SuperNumber price(static_cast<float>(chest->GemsPrice()));
-        if (!co_await flow->CanPayGems(price)) co_return;
+        inMiniShop = true;
+        const bool paid = co_await flow->CanPayGems(price);
+        inMiniShop = false;
+        if (!paid) co_return;
         analytics->PopUp(PopUpStates::accept, Placements::BuyCardsWindow, PopUpAcceptTypes::gems);
         resources->SubtractResource(ResourceType::gem, price);
     }

@@ -72,6 +72,7 @@ private:
     CustomAdsService* ads = nullptr;
     const SkinsData* data = nullptr;
     BusyFlag busy;
+    bool inMiniShop = false;
 };
 
 }  // namespace boosters

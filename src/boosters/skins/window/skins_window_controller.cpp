@@ -49,6 +49,7 @@ void SkinsWindowController::DoInitialize() {
 
 Task<> SkinsWindowController::ShowWindow() {
     selectedSkin.reset();
+    openSubscriptions = {};
     skins->OnShowWindow();
     openSubscriptions += skins->OnTemporarySkinSelected.Subscribe([this](AntSkin skin) { UpdateButtons(skin); });
     openSubscriptions += View().OnCardClicked.Subscribe([this](AntSkin skin) { tasks.Run(OnCardClicked(skin)); });
