@@ -116,9 +116,11 @@ TEST_F(Skins, TheTimesOfVideoDrawsKeepToTheCapacityEvenWhenItIsLowered) {
     EXPECT_EQ(data.GetSavedAdsTime(0), 0);
 }
 
-TEST_F(Skins, AnOldSaveGainsNewSkinsLockedAndAnUnknownWornSkinFallsBackToTheWorker) {
-    GiveSave("SkinsData",
-             R"({"SkinsProgress": {"Default": {"IsUnlocked": true}, "Bee": {"CardsForAds": 3}}, "SelectedSkin": 99})");
+TEST_F(Skins, AnOldSaveGainsNewSkinsLockedAndSkinsItDoesNotKnowCostNothingElse) {
+    GiveSave(
+        "SkinsData",
+        R"({"SkinsProgress": {"Default": {"IsUnlocked": true}, "Bee": {"CardsForAds": 3}, "Dragon": {"CardsForAds": 4}},
+                              "SelectedSkin": 99})");
     StartColony();
     EXPECT_EQ(Data().SelectedSkin, AntSkin::Default);
     EXPECT_EQ(Progress(AntSkin::Bee).CardsForAds, 3);
