@@ -46,7 +46,7 @@ SuperNumber Held(const drive::Driver& driver, ResourceType type) {
 bool Bot::Turn() {
     bool bought = false;
     const bool claimed = std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
-    if (!claimed) {
+    if (!claimed && driver.Sees("MainScreenWindowView")) {
         if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) {
             bought = true;
         } else if (const char* upgrade = CheapestUpgrade()) {
