@@ -106,10 +106,13 @@ TEST_F(Colony, ATickCostsLessThanTheCrowdItWouldTake) {
 }
 
 TEST_F(Colony, AntsCostInProportion) {
+    // Long enough in each for the ants to be out and back, so that both see the same mix of work.
     Work(250);
-    const double few = SecondsPerTick();
+    driver.Wait(10);
+    const double few = SecondsPerTick(300);
     Work(2000);
-    const double many = SecondsPerTick();
+    driver.Wait(10);
+    const double many = SecondsPerTick(300);
     ExpectAtMost("A tick of 2,000 working ants, in ticks of 250", many / few, 10);
 }
 

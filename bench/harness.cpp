@@ -1,11 +1,18 @@
 #include "harness.h"
 
-#include <chrono>
+#include <ctime>
 
 #include <DetourAlloc.h>
 #include <DetourCrowd.h>
 
 namespace {
+
+/// The time this thread has spent running: another program that takes the processor away does not count.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 thread_local std::size_t allocations = 0;
 
@@ -42,13 +49,12 @@ void ExpectAtLeast(std::string_view what, double figure, double bar) {
 }
 
 std::vector<double> SecondsPerCall(int calls, const std::vector<std::function<void()>>& actions) {
-    using Clock = std::chrono::steady_clock;
     std::vector<std::vector<double>> times(actions.size(), std::vector<double>(calls));
     for (int call = 0; call < calls; ++call) {
         for (std::size_t i = 0; i < actions.size(); ++i) {
-            const auto start = Clock::now();
+            const double start = ThreadSeconds();
             actions[i]();
-            times[i][call] = std::chrono::duration<double>(Clock::now() - start).count();
+            times[i][call] = ThreadSeconds() - start;
         }
     }
     std::vector<double> medians;

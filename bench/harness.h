@@ -16,7 +16,8 @@ using namespace tests;
 void ExpectAtMost(std::string_view what, double figure, double bar);
 void ExpectAtLeast(std::string_view what, double figure, double bar);
 
-/// The median time of each action over this many calls. They take turns, so a busy machine slows them alike.
+/// The median time of each action over this many calls, in seconds of this thread's processor time. They take turns,
+/// so a busy machine slows them alike.
 std::vector<double> SecondsPerCall(int calls, const std::vector<std::function<void()>>& actions);
 double SecondsPerCall(int calls, const std::function<void()>& action);
 

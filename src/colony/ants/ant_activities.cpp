@@ -80,7 +80,10 @@ void AntWalkActivity::StartActivity() {
 
 void AntWalkActivity::HeadFor(FoodParticle* food) {
     currentFood = food;
-    if (food) agent->SetDestination(food->GetNode().Position() * Vec3(1, 0, 1));
+    if (!food) return;
+    // A piece stays where it is until its own ant takes it, so its place is read once.
+    foodPosition = food->GetNode().Position();
+    agent->SetDestination(foodPosition * Vec3(1, 0, 1));
 }
 
 void AntWalkActivity::UpdateActivity(float deltaTime) {
@@ -89,7 +92,7 @@ void AntWalkActivity::UpdateActivity(float deltaTime) {
     if (!food) return activityManager->ChangeActivity(Activities::transport);
     if (food != currentFood) HeadFor(food);
 
-    const float sqrDistance = SqrDistanceTo(food->GetNode().Position());
+    const float sqrDistance = SqrDistanceTo(foodPosition);
     SlowDownWithin(sqrDistance);
     const bool stuck = IsStuck(deltaTime, sqrDistance <= SqrReach);
     if (sqrDistance <= stopDistance || stuck) activityManager->ChangeActivity(OnSuccessActivity);

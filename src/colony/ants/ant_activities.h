@@ -89,6 +89,7 @@ private:
     void HeadFor(FoodParticle* food);
 
     const FoodParticle* currentFood = nullptr;
+    Vec3 foodPosition{0};
 };
 
 class AntTransportActivity : public MovingActivity {
