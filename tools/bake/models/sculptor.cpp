@@ -25,6 +25,8 @@ struct Context {
     float detail = 0.5f;
     Vec4 joint;
     float phase = 0;
+    float hover = 0;
+    float stature = 1;
     /// The first body that a cut or a paint acts on.
     std::size_t scope = 0;
     int depth = 0;
@@ -117,6 +119,8 @@ private:
             context.joint = Vec4(origin, static_cast<int>(*part.joint));
             context.phase = part.phase;
         }
+        if (context.depth == 0) context.stature = glm::length(Vec3(context.matrix[1]));
+        if (part.hover) context.hover = *part.hover * glm::length(Vec3(context.matrix[1]));
         if (part.shadow > 0) {
             const float scale = glm::length(Vec3(context.matrix[0])) / (sizedByMatrix ? part.size.x : 1);
             result.shadows.emplace_back(origin, part.shadow * scale);
@@ -144,7 +148,9 @@ private:
                   .flat = part.flat,
                   .soft = part.soft,
                   .joint = context.joint,
-                  .phase = context.phase};
+                  .phase = context.phase,
+                  .hover = context.hover,
+                  .stature = context.stature};
         body.Place(context.matrix);
         body.coat = AddCoat(context.color, part.tip, part.mottle, context);
         for (const auto& [color, depth] : part.inside)
