@@ -62,8 +62,8 @@ void ShowLevel(Node& root, const std::string& key, float eaten) {
 }
 
 /// The arena as the battle camera sees it, with the player's ants in rows at the near side and one of every enemy,
-/// normal and boss, at the far side, all playing `clip`.
-void ShowArena(Node& root, const std::string& key, const std::string& clip) {
+/// normal and boss, at the far side, all at `time` of `clip`.
+void ShowArena(Node& root, const std::string& key, const std::string& clip, float time) {
     Engine& game = root.GetEngine();
     const auto ground = Load<BakedGround>(game, key + ".ground");
     root.Instantiate("objects/battle_camera");
@@ -76,7 +76,7 @@ void ShowArena(Node& root, const std::string& key, const std::string& clip) {
         renderer.shadow = Vec2(size.x, size.z) * 0.75f;
         insect.SetPosition(position);
         insect.SetRotation(Euler({0, heading, 0}));
-        insect.Get<Animator>().Play(clip.empty() ? "Stay" : clip);
+        insect.Get<Animator>().Play(clip.empty() ? "Stay" : clip, time);
     };
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 6 - row % 2; ++i)
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             if (key.starts_with("levels/")) {
                 ShowLevel(root, key, fraction);
             } else if (key.starts_with("grounds/")) {
-                ShowArena(root, key, clip);
+                ShowArena(root, key, clip, fraction);
             } else {
                 ShowModel(root, key, clip, fraction);
             }

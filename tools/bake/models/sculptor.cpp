@@ -27,6 +27,8 @@ struct Context {
     float phase = 0;
     float hover = 0;
     float stature = 1;
+    /// Still in the model itself or in what it uses, not yet in one of their parts.
+    bool whole = true;
     /// The first body that a cut or a paint acts on.
     std::size_t scope = 0;
     int depth = 0;
@@ -119,7 +121,7 @@ private:
             context.joint = Vec4(origin, static_cast<int>(*part.joint));
             context.phase = part.phase;
         }
-        if (context.depth == 0) context.stature = glm::length(Vec3(context.matrix[1]));
+        if (context.whole) context.stature = glm::length(Vec3(context.matrix[1]));
         if (part.hover) context.hover = *part.hover * glm::length(Vec3(context.matrix[1]));
         if (part.shadow > 0) {
             const float scale = glm::length(Vec3(context.matrix[0])) / (sizedByMatrix ? part.size.x : 1);
@@ -135,6 +137,7 @@ private:
             AddCopies(model, context);
             for (const auto& [name, color] : model.colors) context.colors.try_emplace(name, color);
         }
+        context.whole = false;
         for (const Part& child : part.parts) AddCopies(child, context);
     }
 
