@@ -1,105 +1,16 @@
-#include "colony/tutorials/tutorial_pointer.h"
 #include "drive/inspection.h"
 #include "harness.h"
+#include "support/bot.h"
 #include "support/colony_fixture.h"
 
 namespace bench {
 namespace {
-
-/// A patient player: three taps a second, the plain claim of every window, then the cheapest purchase that it can
-/// pay for, else the food button. It watches no video and never opens the shop.
-class Bot {
-public:
-    explicit Bot(drive::Driver& driver) : driver(driver) {}
-
-    /// Taps once, and says whether that bought something.
-    bool Tap() {
-        for (const char* claim : Claims) {
-            if (TapIfTappable(claim)) return false;
-        }
-        if (FollowTheTutorial()) return true;
-        if (TapIfTappable("MainScreenWindowView/growAntButton", CanGrow())) return true;
-        if (const char* upgrade = CheapestUpgrade()) {
-            TapIfTappable(upgrade);
-            return true;
-        }
-        TapIfTappable("MainScreenWindowView/foodButton");
-        return false;
-    }
-
-private:
-    static constexpr std::array Claims{
-        "VictoryWindowView/claimButton",
-        "LevelUpWindowView/plainButton",
-        "WelcomeBackWindowView/plainButton",
-        "RateUsWindowView/closeButton",
-        "RemoteLoadWindowView/loadButton",
-        // Free spins, their prizes plainly, and away.
-        "WheelOfFortuneWindowView/result/plainButton",
-        "WheelOfFortuneWindowView/fakeFreeSpinButton",
-        "WheelOfFortuneWindowView/freeSpinButton",
-        "WheelOfFortuneWindowView/noThanksButton",
-    };
-    static constexpr std::array UpgradeButtons{
-        "MainScreenWindowView/foodUpgradeButton",
-        "MainScreenWindowView/antPowerButton",
-        "MainScreenWindowView/refillLimitButton",
-        "MainScreenWindowView/refillSpeedButton",
-    };
-
-    bool TapIfTappable(std::string_view address, bool wanted = true) {
-        if (!wanted) return false;
-        Node* node = drive::FindVisible(driver.Game(), address);
-        if (!node || !drive::CanTap(*node)) return false;
-        driver.Tap(address);
-        return true;
-    }
-    /// Taps what the tutorial's finger points at, once it can be paid for.
-    bool FollowTheTutorial() {
-        Node* finger = drive::FindVisible(driver.Game(), "TutorialPointer/finger");
-        Node* target = finger ? finger->TryGetInParents<TutorialPointer>()->Target() : nullptr;
-        if (!target || !drive::CanTap(*target)) return false;
-        const auto upgrades = Economy().Upgrades();
-        for (std::size_t i = 0; i < upgrades.size(); ++i) {
-            const bool isThisUpgrade = drive::FindVisible(driver.Game(), UpgradeButtons[i]) == target;
-            if (isThisUpgrade && upgrades[i]->Cost() > Held(ResourceType::food)) return false;
-        }
-        if (target == drive::FindVisible(driver.Game(), "MainScreenWindowView/growAntButton") && !CanGrow())
-            return false;
-        driver.TapAt(drive::TapPoint(*target));
-        return true;
-    }
-    bool CanGrow() {
-        const GrowAntModel& grow = Economy().GrowAntModel();
-        return grow.IsFree() || Held(ResourceType::refill) >= grow.Cost();
-    }
-    /// In the order of `EconomyModelContainer::Upgrades`.
-    const char* CheapestUpgrade() {
-        const auto upgrades = Economy().Upgrades();
-        const char* cheapest = nullptr;
-        SuperNumber lowest;
-        for (std::size_t i = 0; i < upgrades.size(); ++i) {
-            const SuperNumber cost = upgrades[i]->Cost();
-            if (cost > Held(ResourceType::food) || (cheapest && cost >= lowest)) continue;
-            cheapest = UpgradeButtons[i];
-            lowest = cost;
-        }
-        return cheapest;
-    }
-
-    EconomyModelContainer& Economy() const { return driver.Resolve<EconomyModelContainer>(); }
-    SuperNumber Held(ResourceType type) const { return driver.Resolve<GameResourceProvider>().GetResourceValue(type); }
-
-    drive::Driver& driver;
-};
 
 /// The times at which a new player gets somewhere, played from an empty data folder by the bot.
 class Pacing : public ColonyTest {
 protected:
     static constexpr double Minute = 60;
     static constexpr double Hour = 60 * Minute;
-    static constexpr double TapInterval = 1.0 / 3;
-
     void Milestone(std::string_view what, double at, double from, double to) {
         fmt::print("{:<48} {:>9}   between {} and {} {}\n", what, Clock(at), Clock(from), Clock(to),
                    at >= from && at <= to ? "ok" : "MISSED");
@@ -112,10 +23,9 @@ protected:
     }
     double Now() const { return played; }
     void Play(double seconds) {
-        for (const double end = played + seconds; played < end; played += TapInterval) {
-            if (bot.Tap()) lastPurchase = played;
+        for (const double end = played + seconds; played < end; played += Bot::TapInterval) {
+            if (bot.Turn()) lastPurchase = played;
             if (played < 30 * Minute) longestWait = std::max(longestWait, played - lastPurchase);
-            driver.Wait(TapInterval);
         }
     }
     bool HasReachedLastLevel() {
@@ -141,13 +51,6 @@ TEST_F(Pacing, ANewPlayerGetsOnAtAGoodPace) {
     watching += World().OnLevelComplete.Subscribe([&] {
         if (!firstVictory) firstVictory = Now();
         longestLevel = std::max(longestLevel, Now() - levelStarted);
-        fmt::print("T {} {} L{} took {:.0f}s ants {} xp {} food {} power {} dearest {} upg {} {} {} {}\n", Clock(Now()),
-                   World().CurrentLocationId(), Record<WorldSaveData>().LocalSave().LevelNumber, Now() - levelStarted,
-                   Economy().GrowAntModel().AntCount(), Economy().ExperienceModel().Level(),
-                   Held(ResourceType::food).ToLine(), Economy().AntPowerModel().Power().ToLine(),
-                   Economy().GetHighestUpgradePrice().ToLine(), Economy().Upgrades()[0]->Level(),
-                   Economy().Upgrades()[1]->Level(), Economy().Upgrades()[2]->Level(),
-                   Economy().Upgrades()[3]->Level());
     });
     watching += World().OnLocationComplete.Subscribe([&] {
         if (!forestDone) forestDone = Now();

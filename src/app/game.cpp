@@ -5,6 +5,7 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
 #include "boosters/boosters_installer.h"
+#include "boosters/skins/skins_installer.h"
 #include "colony/components.h"
 #include "colony/screens/screens_installer.h"
 #include "colony/world/decor/decor_components.h"
@@ -26,6 +27,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     boosters::BoostersInstaller::RegisterComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);
+    boosters::SkinsInstaller::RegisterComponents(registry);
 }
 
 void ComposeGame(Engine& game) {

@@ -3,6 +3,7 @@
 #include "colony/fwd.h"
 
 namespace core {
+class ObjectToRenderTextureRendererController;
 class WindowsController;
 }  // namespace core
 
@@ -10,6 +11,7 @@ namespace colony {
 class PopUpCallbacks;
 class ScreenFlow;
 struct TutorSaveData;
+struct WorldSaveData;
 }  // namespace colony
 
 /// What the colony offers on top of its economy: timed boosters, skins and the wheel of fortune.

@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "boosters/skins/skins_installer.h"
 #include "colony/screens/screens_installer.h"
 #include "core/installers.h"
 #include "core/previews/object_to_render_texture_renderer.h"
@@ -16,6 +17,7 @@ void UiSceneInstaller::InstallBindings(Scene& scene) {
     colony::ScreensInstaller::InstallBindings(scene);
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
+    boosters::SkinsInstaller::InstallBindings(scene);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_controller.h"
 #include "boosters/boosters_installer.h"
+#include "boosters/skins/skins_installer.h"
 #include "colony/screens/remote_load/remote_load_window_controller.h"
 #include "colony/screens/screens_installer.h"
 #include "core/windows/window_factories.h"
@@ -14,6 +15,7 @@ void AddWindows(WindowCatalog& windows) {
     windows.Add<SettingsWindowController>("ui/settings/settings_window");
     windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
     windows.Add<colony::RemoteLoadWindowController>("ui/colony/remote_load");
+    boosters::SkinsInstaller::AddWindows(windows);
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ void SkinsModel::SkinSettings::Describe(Archive& archive) {
     archive.Field("product", Product);
     archive.Field("name", Name);
     archive.Field("eye", Eye);
+    archive.Field("eyeSize", EyeSize);
 }
 
 void SkinsModel::Describe(Archive& archive) {

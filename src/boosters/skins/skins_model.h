@@ -25,8 +25,9 @@ public:
         std::string Product;
         /// What its term and its art are called.
         std::string Name;
-        /// The middle of the model's right eye.
+        /// The middle of the model's right eye, and its size.
         Vec3 Eye{0.135f, 0.62f, 0.57f};
+        float EyeSize = 0.25f;
 
         bool IsPaid() const { return !Product.empty(); }
         std::string NameTerm() const { return "skins.name." + Name; }
@@ -55,6 +56,8 @@ public:
     const SkinSettings* FindSettings(AntSkin skin) const;
     const SkinSettings& SettingsOf(AntSkin skin) const;
     bool HasLockedFreeSkins() const { return data->HasLockedFreeSkins(paidSkins); }
+    /// Null for a skin that the save does not know.
+    const SkinProgress* Progress(AntSkin skin) const { return data->SkinsProgress.Find(skin); }
 
     AntSkin SelectedSkin() const override { return data->SelectedSkin; }
     bool HasDoubleSpeed(AntSkin skin) const override { return SettingsOf(skin).DoubleSpeed; }

@@ -48,6 +48,7 @@ public:
     std::shared_ptr<RenderTexture> GetRenderTexture(const std::string& placement);
     /// Where to put models.
     Node& ModelRoot() const { return view.ModelRoot(); }
+    Camera& GetCamera() const { return view.GetCamera(); }
 
     void SetModel(Node& model, const std::string& placement);
     void SetModels(std::span<Node* const> models, const std::string& placement);

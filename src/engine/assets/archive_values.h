@@ -47,7 +47,17 @@ Key Archive::KeyFromText(const std::string& text) const {
 
 template <class Key, class T>
 void Archive::Value(OrderedMap<Key, T>& map) {
-    for (const std::string& name : BeginMap(TypeName<Key>(), TypeName<T>())) Field(name, map[KeyFromText<Key>(name)]);
+    for (const std::string& name : BeginMap(TypeName<Key>(), TypeName<T>())) {
+        if constexpr (std::is_enum_v<Key>) {
+            // A save from a later version may name a member that this one lacks: that entry goes, not the record.
+            if (IsSave() && !ParseEnum<Key>(name) && !ParseNumber<int>(name)) {
+                T unknown{};
+                Field(name, unknown);
+                continue;
+            }
+        }
+        Field(name, map[KeyFromText<Key>(name)]);
+    }
     if (IsReading()) return;
 
     for (auto& [entry, value] : map) {

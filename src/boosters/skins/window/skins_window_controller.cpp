@@ -1,0 +1,241 @@
+#include "boosters/skins/window/skins_window_controller.h"
+
+#include "boosters/skins/cards/get_cards_window.h"
+#include "boosters/skins/skin_shop.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/screens/common/screen_flow.h"
+#include "colony/world/ant_world_controller.h"
+#include "core/previews/object_to_render_texture_renderer.h"
+#include "core/saves/data_container.h"
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "services/ads/custom_ads_service.h"
+#include "services/ads/placements.h"
+#include "visual/eyes/eyes_movements.h"
+
+namespace boosters {
+
+namespace {
+
+/// A lock is remembered for a week at most.
+constexpr double LongestLockSeconds = 604800;
+
+}  // namespace
+
+void SkinsWindowController::Construct(Container& container, Lazy<ISkinShop> skinShop) {
+    container.ResolveInto(flow, windows, renderer, world, resources, skins, ads, clock, random, scheduler);
+    skinsContainer = &container.Resolve<AntSkinsContainer>();
+    data = &container.Resolve<DataContainer>().GetData<SkinsData>();
+    shop = skinShop;
+}
+
+void SkinsWindowController::DoInitialize() {
+    subscriptions += ads->RewardedVideoAvailabilityChanged.Subscribe(
+        [this](bool isAvailable) { View().SetButtonLock(!isAvailable); });
+    subscriptions += resources->ResourceUpdated.Subscribe([this](GameResource changed) {
+        if (changed.Type == ResourceType::gem) View().UpdateGemCount(changed.Value);
+    });
+    subscriptions += View().OnTabClick.Subscribe([this](Tab tab) { tasks.Run(OpenScreen(tab)); });
+    subscriptions += View().OnAdsButtonClick.Subscribe([this](bool forAds) { tasks.Run(TryGetCards(forAds)); });
+    subscriptions += View().OnGemsButtonClick.Subscribe([this](bool forAds) { tasks.Run(TryGetCards(forAds)); });
+    subscriptions += View().OnBuyButtonClick.Subscribe([this](AntSkin skin) { tasks.Run(TryBuySkin(skin)); });
+    subscriptions += skins->OnUserChoose.Subscribe(
+        [this](std::optional<AntSkin> unlocked, bool forAds) { OnUserChoose(unlocked, forAds); });
+    subscriptions += skins->OnTimerUpdate.Subscribe([this](float seconds) { View().UpdateTimer(seconds); });
+    subscriptions += skins->OnTimerEnd.Subscribe([this] { View().DisableTimer(); });
+}
+
+Task<> SkinsWindowController::ShowWindow() {
+    selectedSkin.reset();
+    openSubscriptions = {};
+    skins->OnShowWindow();
+    openSubscriptions += skins->OnTemporarySkinSelected.Subscribe([this](AntSkin skin) { UpdateButtons(skin); });
+    openSubscriptions += View().OnCardClicked.Subscribe([this](AntSkin skin) { tasks.Run(OnCardClicked(skin)); });
+
+    const Vec2 size = glm::max(View().ModelViewRect(), Vec2(64));
+    renderer->CreateRenderTexture(static_cast<int>(size.x), static_cast<int>(size.y), Placement);
+    View().SetModelTexture(renderer->GetRenderTexture(Placement));
+    View().UpdateGemCount(resources->GetResourceValue(ResourceType::gem));
+
+    View().SetCardsSettings(skins->Skins());
+    View().Init();
+    View().InitCardsPositions();
+    View().SetCardsData(data->SkinsProgress);
+    View().SetTabsStateWithSkin(data->SelectedSkin);
+    View().SelectCard(data->SelectedSkin);
+
+    View().SetButtonsState(skins->HasLockedFreeSkins());
+    View().SetCardsForAds(skins->CardsForAds());
+    View().SetCardsForGems(skins->CardsForGems(), skins->GemsPrice());
+    View().SetBattleLock(flow->IsBattleModUnlocked());
+    View().SetButtonLock(!ads->IsRewardedAvailable());
+    UpdateTimer();
+    co_await BaseWindowController::ShowWindow();
+}
+
+Task<> SkinsWindowController::HideWindow() {
+    skins->OnHideWindow();
+    openSubscriptions = {};
+    View().HideModelTexture();
+    renderer->Release(Placement);
+    UnloadResources();
+    co_await BaseWindowController::HideWindow();
+}
+
+bool SkinsWindowController::IsUnlocked(AntSkin skin) const {
+    const SkinProgress* progress = data->SkinsProgress.Find(skin);
+    return progress && !progress->IsLocked();
+}
+
+Task<> SkinsWindowController::OnCardClicked(AntSkin skin) {
+    const std::optional<AntSkin> previous = std::exchange(selectedSkin, skin);
+    UpdateButtons(skin);
+    if (previous == skin) co_return;
+
+    UnloadResources();
+    const SkinReference* reference = AntSkinsContainer::Find(skinsContainer->skins, skin);
+    if (!reference || reference->assetReference.empty()) co_return;
+
+    // Whatever happens to the load, the player must be able to go on.
+    View().DisableCards();
+    View().DisableBottomButtons();
+    const ScopeExit enable([this] {
+        View().EnableCards();
+        View().EnableBottomButtons();
+    });
+    Node& model = renderer->ModelRoot().Instantiate(reference->assetReference);
+    previewModel = model;
+    model.SetLocalPosition({});
+    model.SetLocalScale(PreviewScale);
+    if (const SkinsModel::SkinSettings* entry = skins->FindSettings(skin)) AddEyes(model, *entry);
+    renderer->SetModel(model, Placement);
+    renderer->SetModelAngle(DefaultAngle);
+    renderer->ShowModels(Placement);
+    View().RotateController().SetRotateObject(&model);
+    tasks.Run(PlayAnimation(model));
+}
+
+void SkinsWindowController::AddEyes(Node& model, const SkinsModel::SkinSettings& skin) {
+    // A little larger than the model's own, which they cover.
+    constexpr float Cover = 1.1f;
+    Node& eyes = model.Instantiate("objects/skins/preview_eyes");
+    Node& left = *eyes.Find("left");
+    Node& right = *eyes.Find("right");
+    left.SetLocalPosition({-skin.Eye.x, skin.Eye.y, skin.Eye.z});
+    right.SetLocalPosition(skin.Eye);
+    left.SetLocalScale(Vec3(skin.EyeSize * Cover));
+    right.SetLocalScale(Vec3(skin.EyeSize * Cover));
+    // It looks at the player, and follows them with its eyes as it is turned.
+    auto& movement = eyes.Get<EyesStraightMovement>();
+    movement.Init(eyes.Get<EyesHandler>());
+    movement.SetTarget(renderer->GetCamera().GetNode().Position());
+    movement.StartMovement();
+}
+
+Task<> SkinsWindowController::PlayAnimation(Handle<Node> model) {
+    Animator* animator = model ? model->TryGet<Animator>() : nullptr;
+    if (!animator) co_return;
+    animator->SetTrigger("Walk");
+    co_await scheduler->Delay(random->Range(AnimationDelayFrom, AnimationDelayTo) / 1000.0);
+    if (!model) co_return;
+    animator->ResetTrigger("Walk");
+    animator->SetTrigger("Stay");
+}
+
+void SkinsWindowController::UpdateButtons(AntSkin skin) {
+    const SkinsModel::SkinSettings* entry = skins->FindSettings(skin);
+    if (entry) View().SetSkinInfo(*entry, IsUnlocked(skin));
+    if (IsUnlocked(skin)) {
+        data->SelectedSkin = skin;
+        skins->OnSkinChanged();
+        world->ChangeAntsSkin(skin);
+        return View().HideBuyButton();
+    }
+    // Without a shop no skin is for sale.
+    const ISkinShop* seller = shop.TryGet();
+    if (entry && entry->IsPaid() && seller)
+        View().ShowBuyButton(seller->PriceOf(entry->Product));
+    else
+        View().HideBuyButton();
+}
+
+Task<> SkinsWindowController::TryGetCards(bool forAds) {
+    auto claim = busy.TryEnter();
+    if (!claim) co_return;
+    if (forAds) {
+        if (!ads->IsRewardedAvailable() || !co_await ads->ShowRewardedAsync(Placements::SkinsWindow)) co_return;
+    } else if (!co_await flow->PayGems(SuperNumber(static_cast<float>(skins->GemsPrice())))) {
+        co_return;
+    }
+    // Until the player takes the result.
+    activation = std::move(claim);
+    OnGotCards(forAds);
+}
+
+void SkinsWindowController::OnGotCards(bool forAds) {
+    tasks.Run(windows->ShowModalWindow<GetCardsWindowController>());
+    skins->GetCards(forAds);
+}
+
+Task<> SkinsWindowController::TryBuySkin(AntSkin skin) {
+    const auto claim = busy.TryEnter();
+    ISkinShop* seller = shop.TryGet();
+    const SkinsModel::SkinSettings* entry = skins->FindSettings(skin);
+    if (!claim || !seller || !entry || !entry->IsPaid()) co_return;
+    View().DisableBottomButtons();
+    const ScopeExit enable([this] { View().EnableBottomButtons(); });
+    if (!co_await seller->Purchase(entry->Product)) co_return;
+
+    tasks.Run(windows->ShowModalWindow<GetCardsWindowController>());
+    skins->BuySkin(skin);
+    View().HideBuyButton();
+}
+
+void SkinsWindowController::OnUserChoose(std::optional<AntSkin> unlockedSkin, bool forAds) {
+    activation.reset();
+    if (!View().IsActiveAndEnabled()) return;
+    if (unlockedSkin) {
+        View().SelectCard(*unlockedSkin);
+        View().SetButtonsState(skins->HasLockedFreeSkins());
+    }
+    View().SetCardsData(data->SkinsProgress);
+    if (forAds) {
+        data->SaveAdsTime(SkinsData::TicksOf(clock->UtcNow()), skins->AdsCountToStartTimer());
+        data->TimerTime.reset();
+    }
+    UpdateTimer();
+}
+
+void SkinsWindowController::UpdateTimer() {
+    const std::int64_t start = data->TimerTime.value_or(data->GetSavedAdsTime(skins->AdsCountToStartTimer()));
+    const double since = static_cast<double>(SkinsData::TicksOf(clock->UtcNow()) - start) / SkinsData::TicksPerSecond;
+    // A clock set back must not lock the draws for longer than a lock lasts.
+    const auto elapsed = static_cast<float>(std::clamp(since, 0.0, LongestLockSeconds));
+    if (elapsed >= static_cast<float>(skins->AllowedTimeIntervalForAdsInARow())) return View().DisableTimer();
+
+    if (!data->TimerTime) {
+        data->AdsSavedTime.clear();
+        data->TimerTime = start;
+    }
+    View().ActivateTimer();
+    skins->ActivateTimer(static_cast<float>(skins->AdsTimerTime()) - elapsed);
+}
+
+Task<> SkinsWindowController::OpenScreen(Tab tab) {
+    if (tab != Tab::Colony) co_return co_await flow->Navigate(tab);
+    co_await flow->ChangeScreen(Tab::Colony);
+    if (world->IsPaused()) world->FinishLevel();
+}
+
+void SkinsWindowController::UnloadResources() {
+    // A flick must not go on turning what is gone.
+    View().RotateController().SetRotateObject(nullptr);
+    if (!previewModel) return;
+    previewModel->DestroyNow();
+    previewModel = nullptr;
+    renderer->ReleaseModels(Placement);
+}
+
+}  // namespace boosters

@@ -1,0 +1,128 @@
+#include "support/bot.h"
+
+#include "colony/economy/economy_model_container.h"
+#include "colony/resources/game_resource_provider.h"
+#include "colony/tutorials/tutorial_pointer.h"
+#include "drive/inspection.h"
+
+namespace tests {
+
+namespace {
+
+using namespace colony;
+
+constexpr std::array Claims{
+    "VictoryWindowView/claimButton",
+    "LevelUpWindowView/plainButton",
+    "WelcomeBackWindowView/plainButton",
+    "RateUsWindowView/closeButton",
+    "RemoteLoadWindowView/loadButton",
+    // Free spins, their prizes plainly, and away.
+    "WheelOfFortuneWindowView/result/plainButton",
+    "WheelOfFortuneWindowView/fakeFreeSpinButton",
+    "WheelOfFortuneWindowView/freeSpinButton",
+    "WheelOfFortuneWindowView/noThanksButton",
+};
+/// In the order of `EconomyModelContainer::Upgrades`.
+constexpr std::array UpgradeButtons{
+    "MainScreenWindowView/foodUpgradeButton",
+    "MainScreenWindowView/antPowerButton",
+    "MainScreenWindowView/refillLimitButton",
+    "MainScreenWindowView/refillSpeedButton",
+};
+constexpr auto GrowButton = "MainScreenWindowView/growAntButton";
+constexpr auto FoodButton = "MainScreenWindowView/foodButton";
+
+EconomyModelContainer& Economy(const drive::Driver& driver) {
+    return driver.Resolve<EconomyModelContainer>();
+}
+
+SuperNumber Held(const drive::Driver& driver, ResourceType type) {
+    return driver.Resolve<GameResourceProvider>().GetResourceValue(type);
+}
+
+}  // namespace
+
+bool Bot::Turn() {
+    bool bought = false;
+    const bool claimed = std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
+    if (!claimed && driver.Sees("MainScreenWindowView")) {
+        if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) {
+            bought = true;
+        } else if (const char* upgrade = CheapestUpgrade()) {
+            bought = TapIfTappable(upgrade);
+        } else {
+            TapIfTappable(FoodButton);
+        }
+    }
+    const auto frames = static_cast<int>(std::lround(TapInterval / driver.frameTime));
+    for (int i = 0; i < frames; ++i) driver.Step();
+    framesSinceTap += frames;
+    return bought;
+}
+
+bool Bot::PlayUntil(const std::function<bool()>& condition, double patience) {
+    for (double played = 0; !condition(); played += TapInterval) {
+        if (played > patience) return false;
+        Turn();
+    }
+    return true;
+}
+
+std::string Bot::TakeScript() {
+    if (framesSinceTap > 0) script += fmt::format("wait {:.4f}\n", framesSinceTap * driver.frameTime);
+    framesSinceTap = 0;
+    return std::exchange(script, {});
+}
+
+bool Bot::TapIfTappable(std::string_view address, bool wanted) {
+    const Node* node = wanted ? drive::FindVisible(driver.Game(), address) : nullptr;
+    if (!node || !drive::CanTap(*node)) return false;
+    Tap(address);
+    return true;
+}
+
+/// Taps what the tutorial's finger points at, once it can be paid for.
+bool Bot::FollowTheTutorial() {
+    const Node* finger = drive::FindVisible(driver.Game(), "TutorialPointer/finger");
+    const Node* target = finger ? finger->TryGetInParents<TutorialPointer>()->Target() : nullptr;
+    if (!target || !drive::CanTap(*target)) return false;
+    const auto upgrades = Economy(driver).Upgrades();
+    for (std::size_t i = 0; i < upgrades.size(); ++i) {
+        const bool isThisUpgrade = drive::FindVisible(driver.Game(), UpgradeButtons[i]) == target;
+        if (isThisUpgrade && upgrades[i]->Cost() > Held(driver, ResourceType::food)) return false;
+    }
+    if (target == drive::FindVisible(driver.Game(), GrowButton) && !CanGrow()) return false;
+    const auto visible = drive::VisibleNodes(driver.Game());
+    const auto named = std::find_if(visible.begin(), visible.end(), [&](auto& each) { return each.node == target; });
+    if (named == visible.end()) Fail("the tutorial points at {}, which has no address to tap", target->name);
+    Tap(named->address);
+    return true;
+}
+
+bool Bot::CanGrow() const {
+    const GrowAntModel& grow = Economy(driver).GrowAntModel();
+    return grow.IsFree() || Held(driver, ResourceType::refill) >= grow.Cost();
+}
+
+const char* Bot::CheapestUpgrade() const {
+    const auto upgrades = Economy(driver).Upgrades();
+    const char* cheapest = nullptr;
+    SuperNumber lowest;
+    for (std::size_t i = 0; i < upgrades.size(); ++i) {
+        const SuperNumber cost = upgrades[i]->Cost();
+        if (cost > Held(driver, ResourceType::food) || (cheapest && cost >= lowest)) continue;
+        cheapest = UpgradeButtons[i];
+        lowest = cost;
+    }
+    return cheapest;
+}
+
+void Bot::Tap(std::string_view address) {
+    if (framesSinceTap > 0) script += fmt::format("wait {:.4f}\n", framesSinceTap * driver.frameTime);
+    script += fmt::format("tap {}\n", address);
+    framesSinceTap = 0;
+    driver.Tap(address);
+}
+
+}  // namespace tests

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace tests {
+
+/// A patient player: three taps a second, the plain claim of every window, the tutorial's finger, then the cheapest
+/// purchase that it can pay for, else the food button. It watches no video and never opens the shop. Every tap goes
+/// through the real hit test, and is written down as a line of a script for formicary-drive.
+class Bot {
+public:
+    static constexpr double TapInterval = 1.0 / 3;
+
+    explicit Bot(drive::Driver& driver) : driver(driver) {}
+
+    /// Taps once and plays on for `TapInterval`. True if the tap bought something.
+    bool Turn();
+    /// Takes turns until the condition holds; false if it did not within `patience` seconds.
+    bool PlayUntil(const std::function<bool()>& condition, double patience);
+    /// What it has done since the last call, as a script: waits and taps.
+    std::string TakeScript();
+
+private:
+    bool TapIfTappable(std::string_view address, bool wanted = true);
+    bool FollowTheTutorial();
+    bool CanGrow() const;
+    const char* CheapestUpgrade() const;
+    void Tap(std::string_view address);
+
+    drive::Driver& driver;
+    std::string script;
+    int framesSinceTap = 0;
+};
+
+}  // namespace tests
