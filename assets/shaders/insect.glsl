@@ -1,6 +1,7 @@
 // A jointed model, posed here so that a whole army is one draw.
 //
-// aUv0 is the origin of a vertex's joint and the joint's number, aUv1.x its phase. iCustom is the motion's number, its
+// aUv0 is the origin of a vertex's joint and the joint's number, aUv1.x its phase, aUv1.y how high it hovers and aUv1.z how many times
+// the usual size the model is. iCustom is the motion's number, its
 // time in cycles, and a number of the individual's own. Models are about one and a half units long and face +Z.
 
 #include "lighting.glsl"
@@ -11,7 +12,6 @@ VARYING vec3 vColor;
 const float Turn = 6.2831853;
 const float Head = 1.0, Tail = 2.0, Leg = 3.0, Feeler = 4.0, Jaw = 5.0, Wing = 6.0, Arm = 7.0;
 const float Stay = 0.0, Walk = 1.0, Eat = 2.0, Attack = 3.0, Death = 4.0, Victory = 5.0;
-const vec3 Middle = vec3(0.0, 0.36, 0.0);
 
 // About X, Y and Z. Positive pitch lowers the nose; positive roll raises the right side.
 mat3 Rotation(vec3 angles) {
@@ -25,6 +25,9 @@ float Is(float number, float wanted) {
 }
 
 void main() {
+    // A bigger model moves in proportion, about a higher middle.
+    float stature = aUv1.z > 0.0 ? aUv1.z : 1.0;
+    vec3 middle = vec3(0.0, 0.36 * stature, 0.0);
     float motion = iCustom.x, time = iCustom.y, joint = aUv0.w;
     float stay = Is(motion, Stay), walk = Is(motion, Walk), eat = Is(motion, Eat), cheer = Is(motion, Victory);
     float side = aUv0.x < 0.0 ? -1.0 : 1.0;
@@ -55,8 +58,13 @@ void main() {
     mat3 body = Rotation(vec3(0.14 * eat * planted - 0.4 * rear + 0.15 * strike - 0.55 * cheer, 0.05 * walk * sway, dead * Turn / 2.0));
     vec3 shift = vec3(0.0, planted * (0.02 * walk * bob + 0.012 * stay * sway), 0.04 * eat * bob * planted + 0.4 * strike - 0.15 * rear);
     shift.y += 0.12 * rear + cheer * (0.2 + 0.35 * abs(sway)) + 2.4 * dead * (1.0 - dead) - 0.1 * dead;
+    shift *= stature;
+    // A flyer is posed as if it stood on the ground, then lifted and bobbing; it falls when it dies.
+    float hover = aUv1.y;
+    shift.y += hover * (1.0 - dead) * (1.0 + 0.1 * sin(_Time * 5.0 + iCustom.z * Turn));
 
-    vec3 position = ToWorld(body * (limb * (aPosition - aUv0.xyz) + aUv0.xyz - Middle) + Middle + shift);
+    vec3 origin = aUv0.xyz - vec3(0.0, hover, 0.0);
+    vec3 position = ToWorld(body * (limb * (aPosition - aUv0.xyz) + origin - middle) + middle + shift);
     vColor = Shade(aColor.rgb * iTint.rgb, position, NormalToWorld(body * (limb * aNormal)));
     gl_Position = _ViewProjection * vec4(position, 1.0);
 }

@@ -21,6 +21,13 @@ protected:
         ByteReader reader(bytes);
         return Baked::Read(reader);
     }
+    Node& Floor(const BakedGround& ground) {
+        Node& floor = Build(R"({"NavSurface": {}, "MeshRenderer": {}})");
+        ground.Show(Root());
+        floor.Get<MeshRenderer>().mesh = ground.walkable;
+        floor.Get<NavSurface>().Build();
+        return floor;
+    }
 };
 
 TEST_F(ShippedContent, EveryLevelIsPreparedForPlay) {
@@ -44,15 +51,13 @@ TEST_F(ShippedContent, EveryLevelIsPreparedForPlay) {
 }
 
 TEST_F(ShippedContent, AnAntCanWalkFromEveryNestToBelowEveryPieceAndBack) {
-    const auto keys = Game().assets.List("grounds", ".ground");
+    auto keys = Game().assets.List("grounds", ".ground");
+    std::erase(keys, "grounds/arena");
     EXPECT_EQ(keys.size(), 5u);
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const auto ground = Load<BakedGround>(key + ".ground");
-        Node& floor = Build(R"({"NavSurface": {}, "MeshRenderer": {}})");
-        ground.Show(Root());
-        floor.Get<MeshRenderer>().mesh = ground.walkable;
-        floor.Get<NavSurface>().Build();
+        Node& floor = Floor(ground);
         auto& ant = Build(R"({"NavAgent": {"speed": 20}})").Get<NavAgent>();
         ant.Warp(ground.home);
 
@@ -76,6 +81,35 @@ TEST_F(ShippedContent, AnAntCanWalkFromEveryNestToBelowEveryPieceAndBack) {
         ant.GetNode().Destroy();
         floor.Destroy();
         driver.Step();
+    }
+}
+
+TEST_F(ShippedContent, AUnitCanCrossTheArenaFromEitherArmysSide) {
+    const auto ground = Load<BakedGround>("grounds/arena.ground");
+    Node& floor = Floor(ground);
+    auto& unit = Build(R"({"NavAgent": {"speed": 20}})").Get<NavAgent>();
+    unit.Warp({0, 0, 0});
+    // From the near rows to the far ones, round the edge and back through the middle.
+    for (const Vec3 goal : {Vec3(0, 0, 12), Vec3(-6, 0, 10), Vec3(6, 0, 2), Vec3(-6, 0, 2), Vec3(0, 0, 0)}) {
+        unit.SetDestination(goal);
+        driver.Until([&] { return glm::distance(unit.GetNode().Position(), goal) < 0.5f; });
+    }
+    EXPECT_FALSE(Game().navigation.SamplePosition({0, 0, 17}, 0.5f, ""));
+    unit.GetNode().Destroy();
+    floor.Destroy();
+}
+
+TEST_F(ShippedContent, EveryBattleUnitIsJointedAndItsBossIsBigger) {
+    for (const char* unit : {"ant", "tarantula", "black_widow", "cockroach", "bumblebee", "termite"}) {
+        SCOPED_TRACE(unit);
+        const auto normal = Game().assets.Get<Mesh>(fmt::format("models/insects/{}", unit));
+        const auto boss = Game().assets.Get<Mesh>(fmt::format("models/insects/{}_boss", unit));
+        EXPECT_LE(normal->TriangleCount(), 500u);
+        EXPECT_LE(boss->TriangleCount(), 1000u);
+        EXPECT_FALSE(normal->uvs.empty());
+        EXPECT_FALSE(boss->uvs.empty());
+        EXPECT_GT(boss->CalculateBounds().Size().z, normal->CalculateBounds().Size().z * 1.3f);
+        EXPECT_LT(normal->CalculateBounds().min.y, 0.05f);
     }
 }
 

@@ -77,6 +77,23 @@ TEST_F(Modelling, AVariantRecoloursAModelAndLeavesPartsOut) {
     EXPECT_THAT(mesh.colors, testing::Each(Color{0, 0, 1}));
 }
 
+TEST_F(Modelling, AJointedModelTellsTheShaderHowHighItHoversAndHowBigItIs) {
+    Source("bee.model.json", R"({"hover": 0.5, "size": 2, "parts": [
+        {"joint": "Wing", "shape": "Box", "at": [1, 0, 0]}, {"joint": "Leg", "shape": "Box", "size": 3}]})");
+    // Hover and size are in the units of the whole model, whoever uses it and at whatever size.
+    const std::tuple<const char*, float, float> cases[] = {{R"({"use": "bee"})", 1, 2},
+                                                           {R"({"use": "bee", "size": 1.5})", 1.5f, 3},
+                                                           {R"({"hover": 0.2, "use": "bee"})", 1, 2}};
+    for (const auto& [text, hover, stature] : cases) {
+        const Mesh mesh = Model(text);
+        ASSERT_EQ(mesh.uvs.size(), 2u) << text;
+        for (const Vec4 uv : mesh.uvs[1]) {
+            EXPECT_FLOAT_EQ(uv.y, hover) << text;
+            EXPECT_FLOAT_EQ(uv.z, stature) << text;
+        }
+    }
+}
+
 TEST_F(Modelling, PiecesAreClosedFillTheFoodAndShowFleshOnlyInside) {
     const BakedLevel level = Level(Food(Loaf));
     EXPECT_EQ(level.PieceCount(), 80u);

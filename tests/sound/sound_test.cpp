@@ -108,6 +108,33 @@ TEST_F(ShippedSounds, EverySkinIsHeardAndACrowdIsNoLouderThanAFew) {
     }
 }
 
+TEST_F(ShippedSounds, EveryBattleUnitIsHeardAndAnArmyIsNoLouderThanAFew) {
+    driver.Start();
+    auto& audio = driver.Resolve<core::GameAudioController>();
+    const std::pair<core::Activities, bool> sounds[] = {
+        {core::Activities::walk, true}, {core::Activities::attack, false}, {core::Activities::die, false}};
+    for (const char* unit : {"ant", "tarantula", "widow", "cockroach", "bumblebee", "termite"}) {
+        for (const bool boss : {false, true}) {
+            for (const auto& [activity, loop] : sounds) {
+                SCOPED_TRACE(fmt::format("{} {} {}", unit, boss, static_cast<int>(activity)));
+                const auto heard = [&](int units) {
+                    audio.StopAllSounds();
+                    for (int i = 0; i < units; ++i) {
+                        audio.PlayActivitySound(unit, activity, boss, loop);
+                        if (i < 2) driver.Wait(0.1);
+                    }
+                    driver.Wait(0.05);
+                    return std::ranges::count_if(Game().audio.Playing(), [](auto& clip) {
+                        return clip.starts_with("audio/sfx/") || clip.starts_with("audio/battle/");
+                    });
+                };
+                EXPECT_GE(heard(1), 1);
+                EXPECT_LE(heard(200), 3);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace tests

@@ -61,6 +61,35 @@ void ShowLevel(Node& root, const std::string& key, float eaten) {
     std::cout << level.PieceCount() << " pieces in " << level.stages.size() << " stages, ";
 }
 
+/// The arena as the battle camera sees it, with the player's ants in rows at the near side and one of every enemy,
+/// normal and boss, at the far side, all at `time` of `clip`.
+void ShowArena(Node& root, const std::string& key, const std::string& clip, float time) {
+    Engine& game = root.GetEngine();
+    const auto ground = Load<BakedGround>(game, key + ".ground");
+    root.Instantiate("objects/battle_camera");
+    ground.Show(root);
+    const auto place = [&](const std::string& unit, Vec3 position, float heading) {
+        Node& insect = root.Instantiate("objects/insects/insect");
+        auto& renderer = insect.Get<InsectRenderer>();
+        renderer.mesh = game.assets.Get<Mesh>("models/insects/" + unit);
+        const Vec3 size = renderer.mesh->CalculateBounds().Size();
+        renderer.shadow = Vec2(size.x, size.z) * 0.75f;
+        insect.SetPosition(position);
+        insect.SetRotation(Euler({0, heading, 0}));
+        insect.Get<Animator>().Play(clip.empty() ? "Stay" : clip, time);
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 6 - row % 2; ++i)
+            place("ant", {(i - 2.5f + 0.5f * (row % 2)) * 1.7f, 0, 2.4f - row * 1.5f}, 0);
+    }
+    place("ant_boss", {0, 0, 4.4f}, 0);
+    const char* enemies[] = {"tarantula", "black_widow", "cockroach", "bumblebee", "termite"};
+    for (int i = 0; i < 5; ++i) {
+        place(enemies[i], {(i - 2) * 3.2f, 0, 9.4f}, 180);
+        place(std::string(enemies[i]) + "_boss", {(i - 2) * 3.2f, 0, 12.6f}, 180);
+    }
+}
+
 /// From the front and above, filling the picture, and posed if it has joints.
 void ShowModel(Node& root, const std::string& key, const std::string& clip, float time) {
     const auto mesh = root.GetEngine().assets.Get<Mesh>(key);
@@ -93,7 +122,13 @@ int main(int argc, char** argv) {
             driver.Start();
             Node& root = driver.Game().scenes.Project().Root();
             std::cout << key << ": ";
-            key.starts_with("levels/") ? ShowLevel(root, key, fraction) : ShowModel(root, key, clip, fraction);
+            if (key.starts_with("levels/")) {
+                ShowLevel(root, key, fraction);
+            } else if (key.starts_with("grounds/")) {
+                ShowArena(root, key, clip, fraction);
+            } else {
+                ShowModel(root, key, clip, fraction);
+            }
             driver.Step();
             driver.Shot(picture);
             const DrawStats stats = driver.Game().graphics.Stats();

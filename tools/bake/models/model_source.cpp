@@ -62,6 +62,7 @@ void Part::Describe(Archive& archive) {
     archive.Field("inside", inside);
     archive.Field("joint", joint);
     archive.Field("phase", phase);
+    archive.Field("hover", hover);
     archive.Field("shadow", shadow);
     archive.Field("mirror", mirror);
     archive.Field("repeat", repeat);

@@ -72,6 +72,8 @@ struct Part {
 
     std::optional<Joint> joint;
     float phase = 0;
+    /// How high above the ground a flying insect hovers; its parts inherit it.
+    std::optional<float> hover;
     /// The radius of a soft shadow on the ground below it.
     float shadow = 0;
 

@@ -25,6 +25,10 @@ struct Context {
     float detail = 0.5f;
     Vec4 joint;
     float phase = 0;
+    float hover = 0;
+    float stature = 1;
+    /// Still in the model itself or in what it uses, not yet in one of their parts.
+    bool whole = true;
     /// The first body that a cut or a paint acts on.
     std::size_t scope = 0;
     int depth = 0;
@@ -117,6 +121,8 @@ private:
             context.joint = Vec4(origin, static_cast<int>(*part.joint));
             context.phase = part.phase;
         }
+        if (context.whole) context.stature = glm::length(Vec3(context.matrix[1]));
+        if (part.hover) context.hover = *part.hover * glm::length(Vec3(context.matrix[1]));
         if (part.shadow > 0) {
             const float scale = glm::length(Vec3(context.matrix[0])) / (sizedByMatrix ? part.size.x : 1);
             result.shadows.emplace_back(origin, part.shadow * scale);
@@ -131,6 +137,7 @@ private:
             AddCopies(model, context);
             for (const auto& [name, color] : model.colors) context.colors.try_emplace(name, color);
         }
+        context.whole = false;
         for (const Part& child : part.parts) AddCopies(child, context);
     }
 
@@ -144,7 +151,9 @@ private:
                   .flat = part.flat,
                   .soft = part.soft,
                   .joint = context.joint,
-                  .phase = context.phase};
+                  .phase = context.phase,
+                  .hover = context.hover,
+                  .stature = context.stature};
         body.Place(context.matrix);
         body.coat = AddCoat(context.color, part.tip, part.mottle, context);
         for (const auto& [color, depth] : part.inside)

@@ -154,7 +154,8 @@ Mesh Sculpture::ToMesh() const {
     Welder welder;
     for (const Facet& facet : Surface()) {
         const Body& body = bodies[facet.body];
-        jointed ? welder.Add(facet.polygon, {body.joint, Vec4(body.phase, 0, 0, 0)}) : welder.Add(facet.polygon);
+        jointed ? welder.Add(facet.polygon, {body.joint, Vec4(body.phase, body.hover, body.stature, 0)})
+                : welder.Add(facet.polygon);
     }
     return std::move(welder.mesh);
 }

@@ -39,6 +39,9 @@ struct Body {
     /// The joint's origin and number, and its phase.
     Vec4 joint;
     float phase = 0;
+    /// How high it hovers, and how many times an insect's usual size the whole model is.
+    float hover = 0;
+    float stature = 1;
 
     void Place(const Mat4& placement);
     /// As `Form::Distance`, but only a lower bound where that is above `exactWithin`.
