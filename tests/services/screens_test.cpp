@@ -148,6 +148,21 @@ TEST_F(ServiceScreens, TheSupportMailLooksTheCountryUpOnce) {
     EXPECT_THAT(links[1], testing::EndsWith("Region%3A%20SE%26cc%3Dx%0AAdvertising%20ID%3A%20abc%0A"));
 }
 
+TEST_F(ServiceScreens, AMailWrittenOfflineSaysNotAvailableForTheRestOfTheRun) {
+    server.Serve("/json/", R"({"country": "Sweden", "countryCode": "SE"})");
+    Point("geolocationUrl", "");
+    StartGame();
+    OpenSettings();
+    const int before = server.Requests("/json/");
+    driver.host.device.online = false;
+    Play("tap SettingsWindowView/contactUsButton\nwait 0.3");
+    driver.host.device.online = true;
+    Play("tap SettingsWindowView/contactUsButton\nwait 0.3");
+    EXPECT_EQ(server.Requests("/json/"), before);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_THAT(links[1], HasSubstr("Region%3A%20n%2Fa%0A"));
+}
+
 TEST_F(ServiceScreens, AnOldVersionIsSentToTheStore) {
     server.Serve("/config", R"({"minimal_app_version": "999.0"})");
     Point("remoteConfigUrl", "/config");

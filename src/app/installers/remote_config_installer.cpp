@@ -9,10 +9,10 @@ namespace app {
 void RemoteConfigInstaller::InstallBindings(Scene& scene) {
     InstallRemoteConfig(scene);
     scene.BindSettings<colony::GrowAntModel>("settings/economy/grow_ant").Eager();
-    scene.BindSettings<colony::TapFoodModel>("settings/economy/tap_food").Eager();
     scene.BindSettings<colony::AntPowerModel>("settings/economy/ant_power").Eager();
-    scene.BindSettings<colony::RefillSpeedModel>("settings/economy/refill_speed").Eager();
     scene.BindSettings<colony::RefillLimitModel>("settings/economy/refill_limit").Eager();
+    scene.BindSettings<colony::RefillSpeedModel>("settings/economy/refill_speed").Eager();
+    scene.BindSettings<colony::TapFoodModel>("settings/economy/tap_food").Eager();
 }
 
 }  // namespace app

@@ -19,8 +19,11 @@ LanguageManager::LanguageManager(DataContainer& dataContainer, Localization& loc
     : localization(localization), log(log), saved(dataContainer.GetData<LanguageSaveable>()) {}
 
 void LanguageManager::Initialize() {
-    localization.SetCurrentLanguage(localization.HasLanguage(saved.Language) ? saved.Language
-                                                                             : WithoutRegion(saved.Language));
+    if (!saved.Language.empty()) {
+        localization.SetCurrentLanguage(localization.HasLanguage(saved.Language) ? saved.Language
+                                                                                 : WithoutRegion(saved.Language));
+    }
+    if (GetCurrentLanguageIndex() < 0) log.Error("Wrong language! {}", GetCurrentLanguage());
 }
 
 void LanguageManager::SetLanguage(const std::string& language) {
@@ -39,7 +42,8 @@ const std::string& LanguageManager::GetCurrentLanguage() const {
 
 int LanguageManager::GetCurrentLanguageIndex() const {
     const auto& languages = GetLanguages();
-    return static_cast<int>(std::find(languages.begin(), languages.end(), GetCurrentLanguage()) - languages.begin());
+    const auto found = std::find(languages.begin(), languages.end(), GetCurrentLanguage());
+    return found == languages.end() ? -1 : static_cast<int>(found - languages.begin());
 }
 
 const std::vector<std::string>& LanguageManager::GetLanguages() const {

@@ -24,6 +24,7 @@ public:
     void SetLanguage(const std::string& language);
     void SetLanguage(int index);
     const std::string& GetCurrentLanguage() const;
+    /// -1 while the current language is not among `GetLanguages()`.
     int GetCurrentLanguageIndex() const;
     const std::vector<std::string>& GetLanguages() const;
     /// A language's own name for itself.
