@@ -1,6 +1,7 @@
 #include "boosters/boosters_installer.h"
 
 #include "boosters/boosters/all_booster_controller.h"
+#include "boosters/boosters/banner_progress.h"
 #include "boosters/boosters/booster_button.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/boosters/booster_slot_container.h"
@@ -47,6 +48,7 @@ void BoostersInstaller::InstallBindings(Scene& scene) {
     scene.BindSettings<AntPowerBoosterModel>("settings/boosters/ant_power");
     scene.BindSettings<BoosterModelContainer>("settings/boosters/container");
     scene.GetContainer().Bind<AllBoosterController>();
+    scene.GetContainer().Bind<BannerProgress>().As<IBannerProgress>();
 
     scene.BindSettings<WheelPrizeDatabase>("settings/wheel/prizes");
     scene.BindSettings<WheelWindowModel>("settings/wheel/wheel");

@@ -1,6 +1,7 @@
 #include "colony/screens/game_screen/game_screen_window.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "engine/ui/rect_transform.h"
+#include "services/ads/ads_data.h"
 #include "services/analytics/analytics_names.h"
 #include "support/screens_fixture.h"
 
@@ -103,6 +104,18 @@ TEST_F(MainScreen, TabsChangeTheScreenBehindAnAdAndClearOfTheBanner) {
     driver.Resolve<AppEventsBroadcaster>().WorldIsLoaded(75);
     driver.Step();
     EXPECT_NEAR(driver.Visible("MapWindowView/bottomBar").GetRect().ScreenRect().min.y, 75, 0.1);
+}
+
+TEST_F(MainScreen, TheBannerWaitsForAsManyAntsAsTheBoostersNeed) {
+    for (const int ants : {2, 3}) {
+        GiveAnts(ants);
+        StartColony();
+        Remote().bannerEnabled = true;
+        driver.Wait(12);
+        EXPECT_EQ(driver.Sees("PlaceholderAds/strip"), ants == 3) << ants;
+        EXPECT_EQ(Record<AdsData>().BannerSize > 0, ants == 3) << ants;
+        driver.Quit();
+    }
 }
 
 TEST_F(MainScreen, TheMapTravelsOnlyToLocationsThatAreOpen) {
