@@ -1,4 +1,5 @@
 #include "colony/economy/experience_model.h"
+#include "services/ads/custom_ads_service.h"
 #include "shop/popups/instagram_popup.h"
 #include "shop/popups/popup_provider.h"
 #include "shop/purchase/rewarded_stage_manager.h"
@@ -100,6 +101,26 @@ TEST_F(ShopTest, TheSocialPopupPaysOnceAndNeverComesBack) {
     EXPECT_TRUE(closed);
     driver.Resolve<InstagramPopupModel>().SetAccepted();
     EXPECT_EQ(Held(ResourceType::gem), 20);
+}
+
+TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {
+    StartColony();
+    UntilLoaded();
+    driver.Resolve<ShopRemoteConfig>().NoAds_FreeReward = 1;
+    TaskScope scope(Game().scheduler);
+    bool closed = false;
+    scope.Run([](PopupProvider* provider, bool* done) -> Task<> {
+        co_await provider->ShowNoAdsPopup();
+        *done = true;
+    }(&driver.Resolve<PopupProvider>(), &closed));
+    driver.Until("SalePopupView/acceptButton");
+    EXPECT_EQ(driver.TextOf("SalePopupView/acceptButton/label"), "Take it free");
+    EXPECT_FALSE(driver.Sees("SalePopupView/declineButton"));
+    TapWhenShown("SalePopupView/acceptButton");
+    driver.Until([&] { return closed; });
+    EXPECT_TRUE(Owns("noadsfreerewarddiscount2"));
+    EXPECT_FALSE(Owns("noadsfreerewarddiscount"));
+    EXPECT_TRUE(driver.Resolve<CustomAdsService>().IsNoAds());
 }
 
 TEST_F(ShopTest, AStoredStageBeyondTheLadderFallsBackToItsLastStage) {

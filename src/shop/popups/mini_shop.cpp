@@ -76,12 +76,12 @@ Task<MiniShopView::Buttons> MiniShopView::WaitForButtons() {
         co_await WhenAny(WhenRaised(closestView.clicked), WhenRaised(biggestView.clicked), WhenRaised(closeClicked));
     if (chosen == 2) co_return Buttons::Close;
     const bool isClosest = chosen == 0;
-    co_await Buy(isClosest ? closestView : biggestView, isClosest ? closestAmount : biggestAmount);
+    co_await Buy(isClosest ? &closestView : &biggestView, isClosest ? closestAmount : biggestAmount);
     co_return isClosest ? Buttons::Closest : Buttons::Biggest;
 }
 
-Task<> MiniShopView::Buy(Element& element, double amount) {
-    const Vec2 from = spawnAnimator->GetNode().InverseTransformPoint(element.node->Position());
+Task<> MiniShopView::Buy(Element* element, double amount) {
+    const Vec2 from = spawnAnimator->GetNode().InverseTransformPoint(element->node->Position());
     co_await WhenAll(AnimateGemsCount(0.5f, fromGemsCount, fromGemsCount + SuperNumber(amount)),
                      spawnAnimator->Animate(spawnPrefab, IconsFor(amount), from),
                      tween::Scale(*panel, 0, 0.5f).SetEase(Ease::InBack).Wait());

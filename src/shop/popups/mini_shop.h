@@ -58,7 +58,7 @@ private:
     };
 
     void Init(Element& element, const std::optional<ElementData>& data);
-    Task<> Buy(Element& element, double amount);
+    Task<> Buy(Element* element, double amount);
 
     Element closestView;
     Element biggestView;

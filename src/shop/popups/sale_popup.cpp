@@ -69,7 +69,6 @@ void SalePopupView::UpdateTimer(const std::string& time) {
 }
 
 Task<bool> SalePopupView::Closed() {
-    declineButton->SetActive(false);
     const int first = co_await WhenAny(WhenRaised(accept), WhenRaised(decline), ShowNoThanks(noThanksDelay));
     co_return first == 0;
 }

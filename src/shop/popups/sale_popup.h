@@ -49,6 +49,11 @@ public:
     Task<bool> Closed();
 
     void Describe(Archive& archive) override { archive.Field("noThanksDelay", noThanksDelay); }
+    /// Comes without its decline.
+    Task<> Show() override {
+        declineButton->SetActive(false);
+        return BaseAnimatedWindowView::Show();
+    }
 
 protected:
     void OnLoad() override;
