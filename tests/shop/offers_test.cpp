@@ -1,4 +1,6 @@
+#include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
+#include "colony/economy/grow_ant_model.h"
 #include "colony/screens/common/pop_up_callbacks.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
@@ -21,6 +23,10 @@ protected:
     /// The button of an offer, in the slot it took.
     static std::string ButtonOf(OfferModel& offer) {
         return fmt::format("MainScreenWindowView/slot{}/button", offer.Save().SlotIndex);
+    }
+    void GrowAnt() {
+        GrowAntModel& grow = Economy().GrowAntModel();
+        for (const int ants = grow.AntCount(); grow.AntCount() == ants;) grow.LevelUp();
     }
     /// The colony pays for the time away first.
     void TakeWelcomeBack() {
@@ -112,6 +118,30 @@ TEST_F(OffersTest, TheSaleFlipsItsDiscountEachPeriodAndABoughtOneLeavesItsSlot) 
     EXPECT_FALSE(driver.Sees(ButtonOf(Sale())));
     const auto& slots = driver.Resolve<AllOfferController>().SelectedOffers();
     EXPECT_EQ(std::ranges::count(slots, &Sale()), 1);
+}
+
+TEST_F(OffersTest, TheStarterPackOpensByItselfOnceButNotWhenBought) {
+    for (const bool bought : {true, false}) {
+        GiveAnts(7);
+        GiveSave("StarterPackData",
+                 fmt::format(R"({{"IsPurchased": {}, "FinishCooldownTime": "2030-01-01T00:00:00Z"}})",
+                             bought ? "true" : "false"));
+        StartColony();
+        UntilLoaded();
+        driver.Until([&] { return driver.Resolve<AllBoosterController>().IsBecomeAvailable(); });
+        GrowAnt();
+        driver.Wait(1);
+        EXPECT_EQ(driver.Sees("StarterPackWindowView"), !bought) << "bought: " << bought;
+        EXPECT_EQ(StarterPack().IsTutorComplete(), !bought);
+        if (!bought) {
+            TapWhenShown("StarterPackWindowView/closeButton");
+            driver.UntilGone("StarterPackWindowView");
+            GrowAnt();
+            driver.Wait(1);
+            EXPECT_FALSE(driver.Sees("StarterPackWindowView")) << "Only once";
+        }
+        driver.Quit();
+    }
 }
 
 }  // namespace
