@@ -132,6 +132,37 @@ TEST_F(ShopTest, AStoredStageBeyondTheLadderFallsBackToItsLastStage) {
     EXPECT_TRUE(stages.GetStageTimer().first) << "Its hour-long wait began an hour ago";
 }
 
+TEST_F(ShopTest, TheNoAdsPackIsDiscountedForHalfAnHourEveryTwoHoursUntilAdsAreOff) {
+    StartColony();
+    UntilLoaded();
+    const SaleManager& sale = driver.Resolve<SaleManager>();
+    int changes = 0;
+    const Subscription counting = sale.DiscountChanged.Subscribe([&] { ++changes; });
+    const auto at = [&](DateTime when) {
+        driver.host.clock.now = when;
+        driver.Step();
+    };
+    driver.Step();
+    EXPECT_FALSE(sale.IsDiscount());
+    const DateTime next = Record<DiscountData>().NextDiscountTime;
+    EXPECT_NEAR(next - driver.host.clock.now.ToLocal(driver.host.clock.offsetSeconds), 2 * 3600, 1);
+    at(next.AddSeconds(-10.5).ToUtc());
+    EXPECT_EQ(sale.TimeToNext(), "00:10");
+    at(next.ToUtc());
+    EXPECT_TRUE(sale.IsDiscount());
+    at(next.AddSeconds(30 * 60).ToUtc());
+    EXPECT_FALSE(sale.IsDiscount());
+    EXPECT_EQ(changes, 2);
+    at(next.AddSeconds(30 * 60 + 2 * 3600).ToUtc());
+    EXPECT_TRUE(sale.IsDiscount()) << "The next one starts two hours after the last ended";
+
+    driver.Resolve<CustomAdsService>().SwitchOffAds();
+    driver.Step();
+    driver.Step();
+    EXPECT_FALSE(sale.IsDiscount());
+    EXPECT_EQ(changes, 4) << "Once more when the pack is no longer on offer";
+}
+
 TEST(SaleSchedule, AMalformedRemoteTimeFallsBackToTheDefault) {
     EXPECT_EQ(SaleManager::ParseTimeOfDay("01:30:05", 7), 5405);
     for (const char* text : {"", "1:30:00", "24:00:00", "01:60:00", "01:30", "01:30:00x", "aa:bb:cc"})
