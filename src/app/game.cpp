@@ -12,6 +12,7 @@
 #include "core/installers.h"
 #include "engine/engine.h"
 #include "services/installers.h"
+#include "shop/shop_installer.h"
 #include "visual/visual_components.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     colony::ScreensInstaller::RegisterComponents(registry);
     colony::RegisterTutorialComponents(registry);
     boosters::BoostersInstaller::RegisterComponents(registry);
+    shop::ShopInstaller::RegisterComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);
     boosters::SkinsInstaller::RegisterComponents(registry);

@@ -141,6 +141,7 @@ TEST_F(Tutorial, TheBattleStepWaitsForTheLevelDimsTheRestAndCompletesTheTutorial
                0);
     GiveSave("ExperienceSaveData", R"({"LocationSaves": {"Forest": {"Level": 2}}})");
     GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");  // Else the start opens the wheel over all.
+    GiveSave("StarterPackData", R"({"IsPurchased": true})");                // And the starter pack.
     StartAndShow();
     EXPECT_EQ(Revealed().size(), Parts.size());
     EXPECT_FALSE(Points());

@@ -36,6 +36,9 @@ protected:
         GiveSave("TutorSaveData", R"({"IsComplete": true})");
         // A player with spins left would find the wheel open over every start.
         GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");
+        // The shop's timed offers would open over the start and take booster slots.
+        GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+        GiveSave("SaleOfferData", R"({"IsPurchased": true})");
     }
 
     /// From now until the game ends, screens reach `popups` in place of the shop.

@@ -10,6 +10,8 @@
 #include "core/saves/data_container.h"
 #include "core/windows/windows_controller.h"
 #include "engine/async/when.h"
+#include "shop/offers/offer_models.h"
+#include "shop/offers/starter_pack_window.h"
 
 namespace app {
 
@@ -25,8 +27,12 @@ std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() co
     auto& wheel = container->Resolve<boosters::WheelWindowModel>();
     auto& flow = container->Resolve<ScreenFlow>();
     auto& windows = container->Resolve<WindowsController>();
+    auto& starterPack = container->Resolve<shop::StarterPackModel>();
     using Wheel = boosters::WheelOfFortuneWindowController;
+    using StarterPack = shop::StarterPackWindowController;
     return {
+        {[&starterPack] { return starterPack.IsAvailable(); }, [&flow] { return flow.ShowModal<StarterPack>(); },
+         &callbacks.OnStarterPopUpClose},
         {[&welcomeBack] { return welcomeBack.IsWindowOpen() || welcomeBack.IsReady(); },
          [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.OpenWindow(); },
          &callbacks.OnWelcomePopUpClose},

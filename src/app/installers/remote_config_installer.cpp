@@ -3,11 +3,13 @@
 #include "colony/economy/level_upgrades.h"
 #include "engine/scene/scene.h"
 #include "services/installers.h"
+#include "shop/shop_installer.h"
 
 namespace app {
 
 void RemoteConfigInstaller::InstallBindings(Scene& scene) {
     InstallRemoteConfig(scene);
+    shop::ShopInstaller::InstallRemoteConfig(scene);
     scene.BindSettings<colony::GrowAntModel>("settings/economy/grow_ant").Eager();
     scene.BindSettings<colony::AntPowerModel>("settings/economy/ant_power").Eager();
     scene.BindSettings<colony::RefillLimitModel>("settings/economy/refill_limit").Eager();

@@ -5,6 +5,7 @@
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "engine/engine.h"
 #include "services/support/support_mail.h"
+#include "shop/shop_installer.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void UiSceneInstaller::InstallBindings(Scene& scene) {
 
     Container& container = scene.GetContainer();
     colony::ScreensInstaller::InstallBindings(scene);
+    shop::ShopInstaller::InstallPopups(scene);
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
     boosters::SkinsInstaller::InstallBindings(scene);

@@ -6,12 +6,14 @@
 #include "colony/screens/screens_installer.h"
 #include "core/windows/window_factories.h"
 #include "services/support/app_update.h"
+#include "shop/shop_installer.h"
 
 namespace app {
 
 void AddWindows(WindowCatalog& windows) {
     colony::ScreensInstaller::AddWindows(windows);
     boosters::BoostersInstaller::AddWindows(windows);
+    shop::ShopInstaller::AddWindows(windows);
     windows.Add<SettingsWindowController>("ui/settings/settings_window");
     windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
     windows.Add<colony::RemoteLoadWindowController>("ui/colony/remote_load");

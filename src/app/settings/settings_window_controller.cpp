@@ -13,7 +13,7 @@ SettingsWindowController::SettingsWindowController(SettingsWindowModel& model, G
                                                    IGdprChecker& gdprChecker, LanguageManager& languageManager,
                                                    GameAudioController& audioController,
                                                    VibrationController& vibrationController, IDevice& device,
-                                                   IStore& store)
+                                                   IStore& store, colony::ISocialReward& socialReward)
     : model(model),
       geolocationChecker(geolocationChecker),
       gdprChecker(gdprChecker),
@@ -21,7 +21,8 @@ SettingsWindowController::SettingsWindowController(SettingsWindowModel& model, G
       audioController(audioController),
       vibrationController(vibrationController),
       device(device),
-      store(store) {}
+      store(store),
+      socialReward(socialReward) {}
 
 void SettingsWindowController::DoInitialize() {
     subscriptions += View().OnCloseClick.Subscribe([this] { tasks.Run(Close()); });
@@ -34,7 +35,7 @@ void SettingsWindowController::DoInitialize() {
 }
 
 Task<> SettingsWindowController::ShowWindow() {
-    View().SetData(/*isInstagramAccepted=*/true, /*instagramGemsReward=*/0, languageManager.GetLanguagesTranslated(),
+    View().SetData(socialReward.IsAccepted(), socialReward.RewardGemsCount(), languageManager.GetLanguagesTranslated(),
                    languageManager.GetCurrentLanguageIndex(), audioController.IsEnabled(),
                    vibrationController.IsVibrationEnabled());
     View().AnimateOpening(gdprChecker.CanShowGdpr());
@@ -54,7 +55,9 @@ void SettingsWindowController::ToggleVibro() {
 }
 
 void SettingsWindowController::OnInstagramClicked() {
-    device.OpenLink(model.InstagramUrl);
+    // The page opens whether or not the reward was taken; the gems come only once.
+    device.OpenLink(socialReward.Url());
+    socialReward.SetAccepted();
     View().HideReward();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/settings/settings_window_model.h"
 #include "app/settings/settings_window_view.h"
+#include "colony/screens/common/screen_services.h"
 #include "core/audio/game_audio_controller.h"
 #include "core/haptics/vibration_controller.h"
 #include "core/windows/base_window_controller.h"
@@ -15,7 +16,7 @@ public:
     SettingsWindowController(SettingsWindowModel& model, GeolocationChecker& geolocationChecker,
                              IGdprChecker& gdprChecker, LanguageManager& languageManager,
                              GameAudioController& audioController, VibrationController& vibrationController,
-                             IDevice& device, IStore& store);
+                             IDevice& device, IStore& store, colony::ISocialReward& socialReward);
 
     Task<> ShowWindow() override;
 
@@ -36,6 +37,7 @@ private:
     VibrationController& vibrationController;
     IDevice& device;
     IStore& store;
+    colony::ISocialReward& socialReward;
     BusyFlag composingMail;
 };
 

@@ -1,0 +1,77 @@
+#include "shop/popups/popup_provider.h"
+
+#include "core/windows/windows_controller.h"
+#include "engine/host/device.h"
+#include "shop/offers/offer_models.h"
+#include "shop/offers/starter_pack_window.h"
+#include "shop/popups/instagram_popup.h"
+#include "shop/popups/mini_shop.h"
+#include "shop/popups/sale_popup.h"
+#include "shop/products/product.h"
+#include "shop/purchase/shopping_service.h"
+
+namespace shop {
+
+PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
+                             ShoppingService& shoppingService, WindowsController& windows, MiniShopModel& shopModel,
+                             InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
+                             StarterPackModel& starterPackModel, IDevice& device)
+    : resourceProvider(resourceProvider),
+      products(catalogue.AllOf(ProductKind::Gems)),
+      shopModel(shopModel),
+      instagramPopupModel(instagramPopupModel),
+      saleModel(saleModel),
+      shoppingService(shoppingService),
+      windows(windows),
+      starterPackModel(starterPackModel),
+      device(device) {
+    if (products.empty()) throw std::runtime_error("The catalogue holds no gem pack");
+}
+
+std::pair<const BaseProduct*, const BaseProduct*> PopupProvider::ChoosePacks(float gemsMissing) const {
+    // Callers pass what is still missing, so the gems held are not counted a second time.
+    const BaseProduct* closest = nullptr;
+    const BaseProduct* biggest = nullptr;
+    for (const BaseProduct* each : products) {
+        if (each->Count() >= gemsMissing && (!closest || each->Count() < closest->Count())) closest = each;
+        if (!biggest || each->Count() >= biggest->Count()) biggest = each;
+    }
+    if (closest == biggest) closest = nullptr;
+    return {closest, biggest};
+}
+
+Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
+    if (!shoppingService.IsInitialized()) co_return;
+    if (starterPackModel.IsAvailable()) {
+        co_await windows.ShowModalWindow<StarterPackWindowController>();
+        co_await starterPackModel.WaitForClosed();
+        co_return;
+    }
+    const auto [closest, biggest] = ChoosePacks(gemsNeeded.ToFraction());
+    shopModel.SetData(closest, biggest);
+    Task<> closed = shopModel.WaitForClosed();
+    co_await windows.ShowWindow<MiniShopController>();
+    co_await std::move(closed);
+}
+
+Task<> PopupProvider::ShowNoAdsPopup() {
+    if (!shoppingService.IsInitialized()) co_return;
+    saleModel.Reset();
+    Task<> closed = saleModel.WaitForClosed();
+    co_await windows.ShowModalWindow<SalePopupController>();
+    co_await std::move(closed);
+}
+
+Task<> PopupProvider::ShowInstagramPopup() {
+    if (instagramPopupModel.IsAccepted() || instagramPopupModel.IsPopupShown() || !device.IsReachable()) co_return;
+    // Marked shown however the wait ends, so that it never comes twice.
+    struct MarkShown {
+        InstagramPopupModel& model;
+        ~MarkShown() { model.SetShown(); }
+    } markShown{instagramPopupModel};
+    Task<> closed = instagramPopupModel.WaitForClosed();
+    co_await windows.ShowModalWindow<InstagramPopupController>();
+    co_await std::move(closed);
+}
+
+}  // namespace shop

@@ -1,0 +1,112 @@
+#include "shop/purchase/sale_manager.h"
+
+#include "core/saves/data_container.h"
+#include "engine/host/clock.h"
+#include "services/ads/custom_ads_service.h"
+#include "services/remote_config/game_remote_config.h"
+#include "shop/purchase/shopping_service.h"
+
+namespace shop {
+
+namespace {
+
+constexpr double DefaultInterval = 2 * 3600;
+constexpr double DefaultDuration = 30 * 60;
+
+std::string HoursMinutesSeconds(double span, bool shortForm) {
+    const auto whole = static_cast<long long>(span);
+    const long long hours = whole / 3600 % 24;
+    const long long minutes = whole / 60 % 60;
+    const long long seconds = whole % 60;
+    if (hours <= 0) return fmt::format("{:02}:{:02}", minutes, seconds);
+    if (shortForm) return fmt::format("{:02}:{:02}", hours, minutes);
+    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+}
+
+}  // namespace
+
+SaleManager::SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
+                         ShoppingService& shoppingService, IClock& clock)
+    : adsService(adsService),
+      discountData(dataContainer.GetData<DiscountData>()),
+      remoteConfig(remoteConfig),
+      shoppingService(shoppingService),
+      clock(clock) {}
+
+double SaleManager::ParseTimeOfDay(std::string_view text, double fallback) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    char end = 0;
+    const std::string copy(text);
+    if (copy.size() != 8 || std::sscanf(copy.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end) != 3) {
+        return fallback;
+    }
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return fallback;
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+double SaleManager::Interval() const {
+    return ParseTimeOfDay(remoteConfig.freeRewardPackInterval, DefaultInterval);
+}
+
+double SaleManager::Duration() const {
+    return ParseTimeOfDay(remoteConfig.freeRewardPackDuration, DefaultDuration);
+}
+
+void SaleManager::Initialize() {
+    isDiscount = discountData.IsActivated;
+}
+
+bool SaleManager::IsPackAvailable() const {
+    return !adsService.IsNoAds() && !adsService.IsRewardFree() && shoppingService.IsInitialized();
+}
+
+void SaleManager::Tick() {
+    if (!IsPackAvailable()) {
+        if (!isDisabled) {
+            isDisabled = true;
+            DiscountChanged();
+        }
+        return;
+    }
+    isDisabled = false;
+    const DateTime now = clock.LocalNow();
+    if (!isDiscount) {
+        if (discountData.NextDiscountTime == DateTime()) discountData.NextDiscountTime = now.AddSeconds(Interval());
+        CountDown(discountData.NextDiscountTime);
+        if (timeToNextDiscount <= 0) StartDiscount(now);
+    } else {
+        CountDown(discountData.LastDiscountTime.AddSeconds(Duration()));
+        if (timeToNextDiscount <= 0) EndDiscount();
+    }
+}
+
+void SaleManager::CountDown(DateTime end) {
+    timeToNextDiscount = end - clock.LocalNow();
+    const int seconds = static_cast<int>(timeToNextDiscount) % 60;
+    if (seconds != lastSeconds) TimerUpdated();
+    lastSeconds = seconds;
+}
+
+void SaleManager::StartDiscount(DateTime now) {
+    discountData.LastDiscountTime = now;
+    discountData.NextDiscountTime = now.AddSeconds(Interval() + Duration());
+    isDiscount = discountData.IsActivated = true;
+    DiscountChanged();
+}
+
+void SaleManager::EndDiscount() {
+    isDiscount = discountData.IsActivated = false;
+    DiscountChanged();
+}
+
+std::string SaleManager::TimeToNext() const {
+    return HoursMinutesSeconds(std::max(0.0, timeToNextDiscount), false);
+}
+
+std::string SaleManager::TimeToNextShort() const {
+    return HoursMinutesSeconds(std::max(0.0, timeToNextDiscount), true);
+}
+
+}  // namespace shop

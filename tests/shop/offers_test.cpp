@@ -1,0 +1,148 @@
+#include "boosters/boosters/all_booster_controller.h"
+#include "boosters/boosters/booster_model_container.h"
+#include "colony/economy/grow_ant_model.h"
+#include "colony/screens/common/pop_up_callbacks.h"
+#include "engine/ui/controls/button.h"
+#include "shop/offers/all_offer_controller.h"
+#include "shop_fixture.h"
+
+namespace tests {
+namespace {
+
+constexpr double Hour = 3600;
+
+class OffersTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        GiveAnts(8);
+        GiveSave("StarterPackData", R"({"IsTutorComplete": true})");
+    }
+    StarterPackModel& StarterPack() { return driver.Resolve<StarterPackModel>(); }
+    SaleOfferModel& Sale() { return driver.Resolve<SaleOfferModel>(); }
+    /// The button of an offer, in the slot it took.
+    static std::string ButtonOf(OfferModel& offer) {
+        return fmt::format("MainScreenWindowView/slot{}/button", offer.Save().SlotIndex);
+    }
+    void GrowAnt() {
+        GrowAntModel& grow = Economy().GrowAntModel();
+        for (const int ants = grow.AntCount(); grow.AntCount() == ants;) grow.LevelUp();
+    }
+    /// The colony pays for the time away first.
+    void TakeWelcomeBack() {
+        driver.Until("WelcomeBackWindowView/plainButton", 20);
+        driver.Wait(0.3);
+        driver.Tap("WelcomeBackWindowView/plainButton");
+        driver.UntilGone("WelcomeBackWindowView");
+    }
+    void Later(double seconds) { driver.host.clock.now = driver.host.clock.now.AddSeconds(seconds); }
+};
+
+TEST_F(OffersTest, TheStartChainOffersTheStarterPackWhichIsBoughtOnceForGood) {
+    StartColony();
+    bool chainWentOn = false;
+    const Subscription closing =
+        driver.Resolve<PopUpCallbacks>().OnStarterPopUpClose.Subscribe([&] { chainWentOn = true; });
+    driver.Until("StarterPackWindowView/buyButton");
+    EXPECT_FALSE(driver.Sees("StarterPackWindowView/discountBuyButton"));
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "150");
+    Resources().SetResource(ResourceType::gem, 0);
+    driver.Wait(0.5);
+    driver.Tap("StarterPackWindowView/buyButton");
+    driver.Visible("StarterPackWindowView/buyButton").Get<Button>().OnClick();  // A second tap in the same frame.
+    driver.UntilGone("StarterPackWindowView");
+    EXPECT_TRUE(chainWentOn);
+    EXPECT_EQ(Held(ResourceType::gem), 150) << "Granted once";
+    EXPECT_FALSE(StarterPack().IsAvailable());
+
+    Restart();
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Sees("StarterPackWindowView")) << "A bought pack is not offered again";
+}
+
+TEST_F(OffersTest, APeriodThatEndsWhileTheGameIsClosedCoolsDownFromItsEnd) {
+    StartColony();
+    TapWhenShown("StarterPackWindowView/closeButton");
+    driver.UntilGone("StarterPackWindowView");
+    driver.Until([&] { return StarterPack().IsSelected(); }, 10);
+    driver.Until(ButtonOf(StarterPack()));
+    const DateTime periodEnd = StarterPack().Save().FinishOfferTime;
+    EXPECT_NEAR(periodEnd - driver.host.clock.now, 4 * Hour, 5);
+
+    driver.Quit();
+    Later(6 * Hour);
+    StartColony();
+    UntilLoaded();
+    EXPECT_FALSE(StarterPack().IsSelected());
+    EXPECT_TRUE(StarterPack().IsSale()) << "The discounted pack is offered from now on";
+    EXPECT_EQ(StarterPack().Save().FinishCooldownTime, periodEnd.AddSeconds(10 * Hour));
+    EXPECT_FALSE(StarterPack().IsAvailable());
+    EXPECT_FALSE(driver.Sees(ButtonOf(StarterPack())));
+
+    driver.Quit();
+    Later(9 * Hour);
+    StartColony();
+    driver.Until("StarterPackWindowView/discountBuyButton");
+    EXPECT_TRUE(driver.Sees("StarterPackWindowView/discountGroup"));
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "250");
+    TapWhenShown("StarterPackWindowView/closeButton");
+    driver.Until([&] { return StarterPack().IsSelected(); }, 40);  // The scheduler's own wait was saved.
+    EXPECT_NEAR(StarterPack().Save().FinishOfferTime - driver.host.clock.now, 5 * Hour, 5);
+}
+
+TEST_F(OffersTest, TheSaleFlipsItsDiscountEachPeriodAndABoughtOneLeavesItsSlot) {
+    GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+    GiveSave("SaleOfferData", R"({"IsSelected": true, "FinishOfferTime": "2026-06-01T11:00:00Z"})");
+    StartColony();
+    UntilLoaded();
+    EXPECT_FALSE(Sale().IsSelected());
+    EXPECT_TRUE(Sale().IsSale());
+    EXPECT_EQ(Sale().Save().FinishCooldownTime, DateTime::Parse("2026-06-01T21:00:00Z"));
+
+    driver.Quit();
+    Later(10 * Hour);
+    StartColony();
+    TakeWelcomeBack();
+    driver.Until([&] { return Sale().IsSelected(); }, 15);
+    driver.Until(ButtonOf(Sale()));
+    EXPECT_THAT(driver.TextOf(ButtonOf(Sale()) + "/timer"), testing::AnyOf("04:00", "03:59"));
+    TapWhenShown(ButtonOf(Sale()));
+    TapWhenShown("SalePopupView/acceptButton");
+    driver.UntilGone("SalePopupView");
+    EXPECT_TRUE(Sale().IsPurchased());
+    EXPECT_FALSE(driver.Sees(ButtonOf(Sale())));
+
+    // Bought, it keeps its place until the period ends, but its button does not come back.
+    Restart();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Sees(ButtonOf(Sale())));
+    const auto& slots = driver.Resolve<AllOfferController>().SelectedOffers();
+    EXPECT_EQ(std::ranges::count(slots, &Sale()), 1);
+}
+
+TEST_F(OffersTest, TheStarterPackOpensByItselfOnceButNotWhenBought) {
+    for (const bool bought : {true, false}) {
+        GiveAnts(7);
+        GiveSave("StarterPackData",
+                 fmt::format(R"({{"IsPurchased": {}, "FinishCooldownTime": "2030-01-01T00:00:00Z"}})",
+                             bought ? "true" : "false"));
+        StartColony();
+        UntilLoaded();
+        driver.Until([&] { return driver.Resolve<AllBoosterController>().IsBecomeAvailable(); });
+        GrowAnt();
+        driver.Wait(1);
+        EXPECT_EQ(driver.Sees("StarterPackWindowView"), !bought) << "bought: " << bought;
+        EXPECT_EQ(StarterPack().IsTutorComplete(), !bought);
+        if (!bought) {
+            TapWhenShown("StarterPackWindowView/closeButton");
+            driver.UntilGone("StarterPackWindowView");
+            GrowAnt();
+            driver.Wait(1);
+            EXPECT_FALSE(driver.Sees("StarterPackWindowView")) << "Only once";
+        }
+        driver.Quit();
+    }
+}
+
+}  // namespace
+}  // namespace tests
