@@ -22,6 +22,12 @@ constexpr std::array Claims{
     "WheelOfFortuneWindowView/fakeFreeSpinButton",
     "WheelOfFortuneWindowView/freeSpinButton",
     "WheelOfFortuneWindowView/noThanksButton",
+    // Offers, declined.
+    "StarterPackWindowView/closeButton",
+    "SalePopupView/declineButton",
+    "NoAdsWindowView/closeButton",
+    "InstagramPopupView/declineButton",
+    "MiniShopView/closeButton",
 };
 /// In the order of `EconomyModelContainer::Upgrades`.
 constexpr std::array UpgradeButtons{
