@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "battle/battle_installer.h"
 #include "colony/economy/grow_ant_model.h"
 #include "colony/economy/level_upgrades.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@ void RemoteConfigInstaller::InstallBindings(Scene& scene) {
     scene.BindSettings<colony::AntPowerModel>("settings/economy/ant_power").Eager();
     scene.BindSettings<colony::RefillSpeedModel>("settings/economy/refill_speed").Eager();
     scene.BindSettings<colony::RefillLimitModel>("settings/economy/refill_limit").Eager();
+    battle::BattleInstaller::InstallRemoteConfig(scene);
 }
 
 }  // namespace app
