@@ -153,6 +153,8 @@ void SearchAction::Act(PlayableEntity& entity) {
     PlayableEntity* candidate = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const PhysicsHit& hit : hits) {
+        // The hits come nearest first, so no later one can be strictly nearer than the first that qualifies.
+        if (candidate && hit.distance * hit.distance > best) break;
         auto* other = hit.collider->GetNode().TryGet<PlayableEntity>();
         if (!other || other->TeamId() == entity.TeamId() || !other->IsAlive()) continue;
         const Vec3 offset = other->WorldPosition() - entity.WorldPosition();
