@@ -10,7 +10,18 @@ NORMAL = {"tarantula": 6, "widow": 7, "cockroach": 3, "bumblebee": 4, "termite":
 BOSS = {"tarantula": 1, "widow": 2, "cockroach": 8, "bumblebee": 9, "termite": 11}
 ORDER = ["tarantula", "cockroach", "widow", "bumblebee", "termite"]
 
-START, GROWTH, BOSS_FACTOR = 0.45, 1.16, 1.0
+START, HEALTH_GROWTH, ATTACK_GROWTH, BOSS_FACTOR = 0.45, 1.17, 1.23, 1.0
+
+
+def center_out(columns, rows):
+    """Slots from the middle of each row outwards, so that a small army stands facing the other."""
+    middle = (columns - 1) / 2
+    order = sorted(range(columns), key=lambda column: (abs(column - middle), column > middle))
+    slots = [row * columns + column for row in range(rows) for column in order]
+    return {"reorderedIndexes": [{"fromIndex": i, "toIndex": slot} for i, slot in enumerate(slots) if i != slot]}
+
+
+INDEXER = center_out(7, 4)
 
 
 def level(index, loop=False):
@@ -18,18 +29,19 @@ def level(index, loop=False):
     kind = ORDER[tier % len(ORDER)]
     partner = ORDER[(tier + 1) % len(ORDER)]
     count = min(1 + index // 2 + index // 7, 18)
-    strength = START * GROWTH ** index
+    health = round(START * HEALTH_GROWTH ** index, 3)
+    attack = round(START * ATTACK_GROWTH ** index, 3)
     playables = []
     for i in range(count):
         chosen = kind if i % 3 != 2 or index < 3 else partner
-        playables.append({"playableType": NORMAL[chosen], "healthModifier": round(strength, 3),
-                          "attackModifier": round(strength, 3)})
+        playables.append({"playableType": NORMAL[chosen], "healthModifier": health, "attackModifier": attack})
     is_boss = index % 5 == 4
     if is_boss:
-        boss_strength = round(strength * BOSS_FACTOR, 3)
-        playables.insert(0, {"playableType": BOSS[kind], "healthModifier": boss_strength, "attackModifier": boss_strength})
+        playables.insert(0, {"playableType": BOSS[kind], "healthModifier": round(health * BOSS_FACTOR, 3),
+                             "attackModifier": round(attack * BOSS_FACTOR, 3)})
     name = f"{'loop' if loop else 'level'}_{index + 1:02d}"
-    return {"levelId": name, "levelType": "Boss" if is_boss else "Default", "playables": playables}
+    return {"levelId": name, "levelType": "Boss" if is_boss else "Default", "formationIndexer": INDEXER,
+            "playables": playables}
 
 
 def main():
