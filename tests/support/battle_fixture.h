@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/flow/battle_currency_progress_model.h"
+#include "battle/entities/playable_spawn_service.h"
+#include "battle/entities/unit_state_machine.h"
 #include "battle/flow/battle_main.h"
 #include "battle/nests/playable_nest.h"
 #include "battle/upgrades/upgrade_purchases.h"
@@ -29,6 +31,20 @@ protected:
         return *outcome;
     }
 
+    /// A unit of this kind standing idle at the point, in an army of its own or in one of the two.
+    battle::PlayableEntity& Unit(const std::string& key, Vec3 at, battle::PlayableObservableStorage* army = nullptr,
+                                 int team = 7) {
+        battle::PlayableEntity& unit = driver.Resolve<battle::PlayableSpawnService>().Spawn(key);
+        unit.GetNode().SetParent(driver.Resolve<battle::EnemyFormationView>().ParentRoot());
+        battle::ConfigurationService::Configure(unit, {at, axis::Forward}, {at, axis::Forward}, States().IdleState());
+        if (army) {
+            army->Add(unit);
+        } else {
+            unit.ChangeTeamId(team);
+        }
+        return unit;
+    }
+    battle::PlayableStatesView& States() { return driver.Resolve<battle::PlayableStatesView>(); }
     battle::BattleStorageContainer& Storages() { return driver.Resolve<battle::BattleStorageContainer>(); }
     battle::IBattleMainEvents& Events() { return driver.Resolve<battle::IBattleMainEvents>(); }
     battle::NestModel& Nests() { return driver.Resolve<battle::NestModel>(); }
@@ -38,6 +54,10 @@ protected:
     battle::IBattleMainModelInfo& Reward() { return driver.Resolve<battle::IBattleMainModelInfo>(); }
     static int Living(const battle::PlayableObservableStorage& army) {
         return static_cast<int>(std::ranges::count_if(army.Army(), [](const auto* unit) { return unit->IsAlive(); }));
+    }
+
+    int Sent(std::string_view event) {
+        return static_cast<int>(std::ranges::count(driver.host.analytics.Events(), event));
     }
 
     std::optional<bool> outcome;
