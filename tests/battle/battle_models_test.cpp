@@ -82,7 +82,8 @@ TEST_F(BattleModels, AFreeClickBuysALevelAtNoCost) {
     ASSERT_TRUE(Purchases().PurchasePower(SuperNumber()));
     EXPECT_EQ(Upgrades().PowerLevel(), 1);
     EXPECT_EQ(Upgrades().PowerFreeClicks(), 0);
-    EXPECT_EQ(Upgrades().CurrentPowerCost(), price * SuperNumber(Upgrades().Config().damageUpgrade.increasePriceCoefficient));
+    EXPECT_EQ(Upgrades().CurrentPowerCost(),
+              price * SuperNumber(Upgrades().Config().damageUpgrade.increasePriceCoefficient));
 }
 
 TEST_F(BattleModels, AntsJoinTheStandingArmy) {

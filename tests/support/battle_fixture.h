@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/flow/battle_currency_progress_model.h"
 #include "battle/entities/playable_spawn_service.h"
 #include "battle/entities/unit_state_machine.h"
+#include "battle/flow/battle_currency_progress_model.h"
 #include "battle/flow/battle_main.h"
 #include "battle/nests/playable_nest.h"
 #include "battle/upgrades/upgrade_purchases.h"
