@@ -174,6 +174,9 @@ public:
     /// Ends the fight at once as a win worth the enemy's whole health.
     void SkipBattle();
     bool IsPending() const { return fightResultCompletion.has_value(); }
+    /// Each army's health and damage.
+    IPlayableNestModel& PlayerHealth() const { return *playerNestModel; }
+    IPlayableNestModel& EnemyHealth() const { return *enemyNestModel; }
     void Dispose() override;
 
     SuperNumber PlayerActivePower() override;
