@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "battle/flow/scene_load_view.h"
 #include "support/battle_fixture.h"
 
 namespace tests {
@@ -13,12 +14,11 @@ TEST_F(BattleTest, TheFirstFightIsRestoredFoughtAndPaid) {
     EXPECT_EQ(Level().Level(), 0);
     EXPECT_EQ(Level().LevelId(), "level_01");
 
-    const double start = Game().time.now;
     EXPECT_TRUE(Fight());
-    fmt::print("fight {} s, reward {}\n", Game().time.now - start, Reward().GenerateReward().reward.ToLine());
     const BattleRewardData reward = Reward().GenerateReward();
     EXPECT_EQ(reward.resourceType, ResourceType::soft);
-    EXPECT_EQ(reward.reward, Nests().EnemyTotalPower() > SuperNumber() ? reward.reward : reward.reward);
+    EXPECT_EQ(reward.reward, Nests().PlayerHealth().DamageDone()) << "sugar worth the damage dealt";
+    EXPECT_EQ(reward.reward, Nests().EnemyHealth().TotalHealthCount());
     EXPECT_EQ(Living(Storages().EnemyStorage()), 0);
 }
 
@@ -50,6 +50,9 @@ TEST_F(BattleFlow, ASkipWinsWithTheEnemysHealthAndTheSumsHoldAfterTheRestore) {
     EXPECT_EQ(Reward().GenerateReward().reward, enemyHealth);
     EXPECT_EQ(Living(Storages().EnemyStorage()), 0);
     EXPECT_EQ(Nests().EnemyHealth().ActiveHealthCount(), SuperNumber()) << "the skipped enemies' deaths are counted";
+    const PlayableFightResult report = Nests().EnemyHealth().GenerateFightReport();
+    EXPECT_EQ(report.ToString(),
+              fmt::format("IsWinner : False\nDamage done : 0\nDamage receive : {}", enemyHealth.ToLine()));
 
     driver.Resolve<IBattleLoadable>().LoadNextBattle();
     EXPECT_EQ(Level().Level(), 1);
@@ -180,6 +183,30 @@ TEST(BattleReplay, TheSameSeedPlaysTheSameFightDrawnOrNot) {
     const auto drawn = play(true);
     EXPECT_EQ(drawn, play(false));
     EXPECT_NE(drawn.front(), drawn.back()) << "the fight went on";
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST_F(BattleTest, TheArenaShowsOnlyWhileItIsTheActiveScene) {
+    StartColony();
+    Node& arena = *Game().scenes.Find("Battle")->Root().Find("arena");
+    auto& view = *Game().scenes.Find("Battle")->Root().Find<battle::SceneLoadView>("sceneLoad");
+    EXPECT_FALSE(arena.IsActiveSelf());
+    driver.Resolve<core::SceneLoader>().SetActiveScene(core::SceneType::Battle);
+    EXPECT_TRUE(arena.IsActiveSelf());
+    EXPECT_TRUE(view.SceneActive());
+    driver.Resolve<core::SceneLoader>().SetActiveScene(core::SceneType::Game);
+    EXPECT_FALSE(arena.IsActiveSelf());
+
+    battle::BattleSceneLoadController direct(view);
+    const Task<> shown = direct.LoadBattleScene();  // A task runs at once to its first wait, and this has none.
+    EXPECT_TRUE(arena.IsActiveSelf());
+    const Task<> hidden = direct.UnloadBattleScene();
+    EXPECT_FALSE(arena.IsActiveSelf());
 }
 
 }  // namespace

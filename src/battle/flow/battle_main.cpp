@@ -7,11 +7,6 @@
 
 namespace battle {
 
-std::string PlayableFightResult::ToString() const {
-    return fmt::format("IsWinner : {}\nDamage done : {}\nDamage receive : {}", IsWinner ? "True" : "False",
-                       DamageDeal.ToLine("0.#"), DamageReceive.ToLine("0.#"));
-}
-
 void BattleMainView::Describe(Archive& archive) {
     archive.Field("endFightDelay", endFightDelay);
 }

@@ -27,15 +27,6 @@ struct BattleGameConstants {
     static constexpr int NORMAL_REWARD_WITH_ADS_MULTIPLIER = 3;
 };
 
-/// How a fight ended, as the player's army saw it.
-struct PlayableFightResult {
-    bool IsWinner = false;
-    SuperNumber DamageDeal;
-    SuperNumber DamageReceive;
-
-    std::string ToString() const;
-};
-
 struct BattleRewardData {
     SuperNumber reward;
     ResourceType resourceType = ResourceType::soft;

@@ -58,3 +58,17 @@ void SceneLoadView::DisableWorld() {
 }
 
 }  // namespace battle
+
+namespace battle {
+
+Task<> BattleSceneLoadController::LoadBattleScene() {
+    sceneLoadView.EnableWorld();
+    co_return;
+}
+
+Task<> BattleSceneLoadController::UnloadBattleScene() {
+    sceneLoadView.DisableWorld();
+    co_return;
+}
+
+}  // namespace battle

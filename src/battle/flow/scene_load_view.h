@@ -38,3 +38,19 @@ private:
 };
 
 }  // namespace battle
+
+namespace battle {
+
+/// Shows and hides the arena's world directly, for a flow that does not go through the active scene.
+class BattleSceneLoadController {
+public:
+    explicit BattleSceneLoadController(SceneLoadView& sceneLoadView) : sceneLoadView(sceneLoadView) {}
+
+    Task<> LoadBattleScene();
+    Task<> UnloadBattleScene();
+
+private:
+    SceneLoadView& sceneLoadView;
+};
+
+}  // namespace battle

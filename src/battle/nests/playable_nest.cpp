@@ -8,6 +8,11 @@
 
 namespace battle {
 
+std::string PlayableFightResult::ToString() const {
+    return fmt::format("IsWinner : {}\nDamage done : {}\nDamage receive : {}", IsWinner ? "True" : "False",
+                       DamageDeal.ToLine("0.#"), DamageReceive.ToLine("0.#"));
+}
+
 void PlayableStatesView::Describe(Archive& archive) {
     archive.Field("idleState", names[0]);
     archive.Field("searchState", names[1]);
@@ -229,7 +234,7 @@ private:
 };
 
 /// Keeps the standing army in step with the upgrades bought between fights.
-class PlayerUpgradeService {
+class PlayerUpgradeService final : public IUpgradeService {
 public:
     PlayerUpgradeService(Container& container, IStorage& storage)
         : nestSpawner(container.Resolve<INestSpawner>()),
@@ -314,7 +319,7 @@ PlayableNest Create(Container& container, PlayableObservableStorage& storage) {
     nest.Service->LoadRestoreService(std::make_unique<Restore>(container, storage));
     nest.Service->LoadReviveService(std::make_unique<Revive>(container, storage));
     if constexpr (!std::is_void_v<Upgrade>)
-        nest.Service->LoadUpgradeService(std::make_shared<Upgrade>(container, storage));
+        nest.Service->LoadUpgradeService(std::make_unique<Upgrade>(container, storage));
     nest.Service->LoadFightService(std::make_unique<PlayableFightService>(container, storage));
     nest.Service->LoadVictoryService(std::make_unique<PlayableVictoryService>(container, storage));
     return nest;

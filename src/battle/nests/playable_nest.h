@@ -9,6 +9,16 @@ namespace battle {
 
 class PlayableSpawnService;
 
+/// How a fight ended, as the player's army saw it.
+struct PlayableFightResult {
+    bool IsWinner = false;
+    SuperNumber DamageDeal;
+    SuperNumber DamageReceive;
+
+    /// Three lines: the flag, the damage dealt and the damage received.
+    std::string ToString() const;
+};
+
 /// The states into which the nests put units, by their names in the units' state graph. In the arena's scene.
 class PlayableStatesView : public Component {
 public:
@@ -152,12 +162,24 @@ public:
     virtual void Victory(bool isWin) = 0;
 };
 
+/// Keeps a standing army in step with its upgrades; it has no operations of its own.
+class IUpgradeService {
+public:
+    virtual ~IUpgradeService() = default;
+};
+
 class IPlayableNestService : public IRestoreService,
                              public IReviveService,
                              public IFightService,
                              public IVictoryService {};
 
-class IPlayableNestModel : public IStorageDamageModel, public IStorageHealthModel {};
+class IPlayableNestModel : public IStorageDamageModel, public IStorageHealthModel {
+public:
+    /// The army's fight as it stands: won while it has hit points left.
+    PlayableFightResult GenerateFightReport() const {
+        return {ActiveHealthCount() > SuperNumber(), DamageDone(), TotalHealthCount() - ActiveHealthCount()};
+    }
+};
 
 /// One army's bookkeeping: its health and its damage.
 class PlayableNestModel final : public IPlayableNestModel {
@@ -184,7 +206,7 @@ class PlayableNestService final : public IPlayableNestService {
 public:
     void LoadRestoreService(std::unique_ptr<IRestoreService> service) { restoreService = std::move(service); }
     void LoadReviveService(std::unique_ptr<IReviveService> service) { reviveService = std::move(service); }
-    void LoadUpgradeService(std::shared_ptr<void> service) { upgradeService = std::move(service); }
+    void LoadUpgradeService(std::unique_ptr<IUpgradeService> service) { upgradeService = std::move(service); }
     void LoadFightService(std::unique_ptr<IFightService> service) { fightService = std::move(service); }
     void LoadVictoryService(std::unique_ptr<IVictoryService> service) { victoryService = std::move(service); }
 
@@ -203,7 +225,7 @@ public:
 
 private:
     std::unique_ptr<IRestoreService> restoreService;
-    std::shared_ptr<void> upgradeService;
+    std::unique_ptr<IUpgradeService> upgradeService;
     std::unique_ptr<IReviveService> reviveService;
     std::unique_ptr<IFightService> fightService;
     std::unique_ptr<IVictoryService> victoryService;
