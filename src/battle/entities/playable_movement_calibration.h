@@ -32,7 +32,7 @@ private:
     void Update() override;
 
     std::string cameraName = "camera";
-    std::vector<std::string> maskNames{"Ground"};
+    std::vector<std::string> maskNames{"Battle"};
     std::string pointName = "point";
     engine::Camera* gameCamera = nullptr;
     LayerMask mask = AllLayers;
