@@ -4,6 +4,7 @@
 #include "app/flow/ui_scene_controller.h"
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
+#include "battle/battle_installer.h"
 #include "boosters/boosters_installer.h"
 #include "boosters/skins/skins_installer.h"
 #include "colony/components.h"
@@ -26,6 +27,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     colony::ScreensInstaller::RegisterComponents(registry);
     colony::RegisterTutorialComponents(registry);
     boosters::BoostersInstaller::RegisterComponents(registry);
+    battle::BattleInstaller::RegisterComponents(registry);
     shop::ShopInstaller::RegisterComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);

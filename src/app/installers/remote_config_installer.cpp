@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "battle/battle_installer.h"
 #include "colony/economy/grow_ant_model.h"
 #include "colony/economy/level_upgrades.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@ void RemoteConfigInstaller::InstallBindings(Scene& scene) {
     scene.BindSettings<colony::RefillLimitModel>("settings/economy/refill_limit").Eager();
     scene.BindSettings<colony::RefillSpeedModel>("settings/economy/refill_speed").Eager();
     scene.BindSettings<colony::TapFoodModel>("settings/economy/tap_food").Eager();
+    battle::BattleInstaller::InstallRemoteConfig(scene);
 }
 
 }  // namespace app

@@ -1,0 +1,42 @@
+#include "battle/entities/playable_entity_types.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace battle {
+
+namespace {
+
+constexpr std::array<std::pair<PlayableEntityType, std::string_view>, 12> Keys{{
+    {PlayableEntityType::AntNormal, "ant-normal"},
+    {PlayableEntityType::TarantulaBoss, "tarantula-boss"},
+    {PlayableEntityType::BlackWidowBoss, "widow-boss"},
+    {PlayableEntityType::CockroachNormal, "cockroach-normal"},
+    {PlayableEntityType::BumbleBeeNormal, "bumblebee-normal"},
+    {PlayableEntityType::AntBoss, "ant-boss"},
+    {PlayableEntityType::TarantulaNormal, "tarantula-normal"},
+    {PlayableEntityType::BlackWidowNormal, "widow-normal"},
+    {PlayableEntityType::CockroachBoss, "cockroach-boss"},
+    {PlayableEntityType::BumbleBeeBoss, "bumblebee-boss"},
+    {PlayableEntityType::TermiteNormal, "termite-normal"},
+    {PlayableEntityType::TermiteBoss, "termite-boss"},
+}};
+
+}  // namespace
+
+std::string PlayableEntityKeys::TypeToString(PlayableEntityType type) {
+    for (const auto& [each, key] : Keys) {
+        if (each == type) return std::string(key);
+    }
+    throw std::logic_error("SWITCH CASE BUG WITH ENUMS! DANGER! DANGER!");
+}
+
+std::optional<PlayableEntityType> PlayableEntityKeys::FromString(std::string_view key) {
+    for (const auto& [each, name] : Keys) {
+        if (name == key) return each;
+    }
+    return std::nullopt;
+}
+
+}  // namespace battle

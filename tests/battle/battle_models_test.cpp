@@ -1,0 +1,182 @@
+#include "battle/entities/playable_entity_animator.h"
+#include "battle/entities/playable_entity_types.h"
+#include "battle/powerups/battle_booster_models.h"
+#include "support/battle_fixture.h"
+#include "support/loopback_server.h"
+
+namespace tests {
+namespace {
+
+using namespace battle;
+
+TEST(BattleUnitKeys, FollowTheStoredNumbers) {
+    EXPECT_EQ(PlayableEntityKeys::TypeToString(PlayableEntityType::AntBoss), "ant-boss");
+    EXPECT_EQ(PlayableEntityKeys::TypeToString(PlayableEntityType::TarantulaBoss), "tarantula-boss");
+    EXPECT_EQ(static_cast<int>(PlayableEntityType::AntBoss), 5);
+    EXPECT_EQ(PlayableEntityKeys::TypeToString(static_cast<PlayableEntityType>(10)), "termite-normal");
+    EXPECT_THAT([] { PlayableEntityKeys::TypeToString(static_cast<PlayableEntityType>(12)); },
+                FailsWith("SWITCH CASE BUG WITH ENUMS! DANGER! DANGER!"));
+}
+
+TEST(BattleClipPicks, ReadTheWeightsAsAscendingThresholds) {
+    const std::vector<AnimationChanceWeights> two{{0.3f}, {1.0f}};
+    EXPECT_EQ(PlayableEntityAnimator::GetRandomIndex(two, 0.2f), 0);
+    EXPECT_EQ(PlayableEntityAnimator::GetRandomIndex(two, 0.5f), 1);
+    EXPECT_EQ(PlayableEntityAnimator::GetRandomIndex({{0.5f}}, 0.7f), 0);
+}
+
+class BattleModels : public BattleTest {
+protected:
+    void SetUp() override { StartArena(); }
+    void GiveSugar(SuperNumber sugar) { Sugar().AddCurrency(sugar); }
+    UpgradePurchaseService& Purchases() { return driver.Resolve<UpgradePurchaseService>(); }
+};
+
+TEST_F(BattleModels, SugarIsMultipliedOnlyUpwardsAndNeverGoesBelowZero) {
+    int updates = 0;
+    const Subscription counting = Sugar().OnCurrencyUpdateEvent().Subscribe([&] { ++updates; });
+    EXPECT_EQ(Sugar().SoftCurrency(), SuperNumber());
+    Sugar().SetIncomeMultiplier(2);
+    Sugar().AddCurrency(150);
+    EXPECT_EQ(Sugar().SoftCurrency(), SuperNumber(300));
+    Sugar().SetIncomeMultiplier(0.5f);
+    Sugar().AddCurrency(150);
+    EXPECT_EQ(Sugar().SoftCurrency(), SuperNumber(450));
+    Sugar().RemoveCurrency(500);
+    EXPECT_EQ(Sugar().SoftCurrency(), SuperNumber());
+    EXPECT_EQ(updates, 5);
+}
+
+TEST_F(BattleModels, ANewArmyStartsAtItsAuthoredCurve) {
+    PlayerUpgradeProgressModel& army = Upgrades();
+    const PlayerUpgradeConfig& config = army.Config();
+    EXPECT_EQ(army.PowerLevel() + army.HealthLevel() + army.AntsLevel(), 0);
+    EXPECT_EQ(army.CurrentPowerCost(), config.damageUpgrade.costValue);
+    EXPECT_EQ(army.CurrentHealthValue(), config.healthUpgrade.statValue);
+    ASSERT_EQ(army.CurrentAnts().size(), 1u);
+    EXPECT_EQ(army.CurrentAnts()[0].playableKey, "ant-normal");
+    EXPECT_GE(config.antUpgrade.maxLevel, 90) << "the ant upgrade has a finite maximum near 100";
+    EXPECT_LE(config.antUpgrade.maxLevel, 100);
+}
+
+TEST_F(BattleModels, PurchasesPayRaiseTheCurveAndAreReportedInSteps) {
+    GiveSugar(SuperNumber(1, 3));  // A billion.
+    const SuperNumber firstPrice = Upgrades().CurrentPowerCost();
+    ASSERT_TRUE(Purchases().PurchasePower(firstPrice));
+    EXPECT_EQ(Upgrades().CurrentPowerCost(),
+              firstPrice * SuperNumber(Upgrades().Config().damageUpgrade.increasePriceCoefficient));
+    for (int level = 2; level <= 12; ++level) ASSERT_TRUE(Purchases().PurchasePower(Upgrades().CurrentPowerCost()));
+    ASSERT_TRUE(Purchases().PurchaseHealth(Upgrades().CurrentHealthCost()));
+    // Levels 1 to 5 one by one, then the tenth with the sugar of levels 6 to 10; health is counted apart.
+    EXPECT_EQ(Sent("game_upgrade_battle"), 7);
+
+    Sugar().RemoveCurrency(Sugar().SoftCurrency());
+    EXPECT_FALSE(Purchases().PurchasePower(Upgrades().CurrentPowerCost()));
+    EXPECT_EQ(Upgrades().PowerLevel(), 12);
+    EXPECT_EQ(Sent("game_upgrade_battle"), 7);
+}
+
+TEST_F(BattleModels, AFreeClickBuysALevelAtNoCost) {
+    Upgrades().AddFreePowerUpgrades(1);
+    const SuperNumber price = Upgrades().CurrentPowerCost();
+    ASSERT_TRUE(Purchases().PurchasePower(SuperNumber()));
+    EXPECT_EQ(Upgrades().PowerLevel(), 1);
+    EXPECT_EQ(Upgrades().PowerFreeClicks(), 0);
+    EXPECT_EQ(Upgrades().CurrentPowerCost(),
+              price * SuperNumber(Upgrades().Config().damageUpgrade.increasePriceCoefficient));
+}
+
+TEST_F(BattleModels, AntsJoinTheStandingArmy) {
+    GiveSugar(10000);
+    int added = 0;
+    const Subscription counting = Upgrades().OnAntAddEvent().Subscribe([&] { ++added; });
+    ASSERT_TRUE(driver.Resolve<AntPurchaseService>().PurchaseAnt(Upgrades().CurrentAntCost()));
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(Storages().PlayerStorage().Count(), 2);
+    EXPECT_EQ(Upgrades().CurrentAnts()[0].playableCount, 2);
+}
+
+TEST_F(BattleModels, TheFreeUpgradeSkipsWhatCannotBeSpent) {
+    PlayerUpgradeProgressModel& army = Upgrades();
+    EXPECT_FALSE(army.GetFreeUpgrade(SuperNumber()).empty()) << "a player with no sugar is offered one";
+    EXPECT_EQ(army.GetFreeUpgrade(SuperNumber(1, 5)), "") << "nor when the sugar reaches";
+
+    army.AddFreeCountUpgrades(1000);
+    EXPECT_EQ(army.CountFreeClicks(), army.Config().antUpgrade.maxLevel) << "capped at what the maximum leaves";
+    EXPECT_EQ(army.GetFreeUpgrade(SuperNumber()), "") << "while clicks wait";
+}
+
+TEST_F(BattleModels, LevelNumbersRunThroughTheUniqueLevelsAndThenLoop) {
+    auto& generator = driver.Resolve<IBattleLevelGenerator>();
+    const auto& levels = driver.Resolve<BattleLevelContainer>();
+    ASSERT_GE(levels.TotalUniqueLevels(), 30);
+    ASSERT_GT(levels.TotalLoopLevels(), 0);
+    const int unique = levels.TotalUniqueLevels();
+    const int loop = levels.TotalLoopLevels();
+    struct Case {
+        int level;
+        const BattleLevelConfig* config;
+        int circle;
+    };
+    for (const Case& each : std::vector<Case>{{0, &levels.Levels()[0], 0},
+                                              {unique - 1, &levels.Levels()[unique - 1], 0},
+                                              {unique, &levels.LoopLevels()[0], 0},
+                                              {unique + loop - 1, &levels.LoopLevels()[loop - 1], 0},
+                                              {unique + loop, &levels.LoopLevels()[0], 1},
+                                              {unique + 3 * loop + 1, &levels.LoopLevels()[1], 3},
+                                              {-4, &levels.Levels()[0], 0}}) {
+        EXPECT_EQ(&generator.GenerateLevel(each.level), each.config) << each.level;
+        EXPECT_EQ(generator.GetCircle(each.level), each.circle) << each.level;
+    }
+    for (int level = 0; level < unique + 2 * loop; ++level) {
+        const bool boss = generator.GenerateLevel(level).levelType == BattleLevelTypes::Boss;
+        EXPECT_EQ(boss, level % 5 == 4) << "a boss every fifth level, not level " << level + 1;
+    }
+}
+
+TEST_F(BattleModels, TheStrengthBoosterCountsItsBattles) {
+    auto& boosters = driver.Resolve<BattleBoosterModelContainer>();
+    BattleStrengthBoosterModel& strength = boosters.AntStrengthModel();
+    ASSERT_EQ(boosters.Boosters().size(), 3u);
+    EXPECT_EQ(boosters.Boosters()[0], &strength);
+    EXPECT_EQ(boosters.Boosters()[1], &boosters.ExtraSugarModel());
+    EXPECT_EQ(strength.Multiplier(), 1);
+    strength.ActivateBooster(false);
+    strength.ActivateBooster(false);
+    EXPECT_EQ(strength.BattleCount(), 2 * strength.GemReward());
+    strength.ActivateBooster(true);
+    EXPECT_EQ(strength.BattleCount(), 2 * strength.GemReward() + strength.AdsReward());
+    EXPECT_GT(strength.Multiplier(), 1);
+    for (int i = 0; i < 20; ++i) strength.SpendBoosterCharge();
+    EXPECT_EQ(strength.BattleCount(), 0);
+    EXPECT_EQ(strength.Multiplier(), 1);
+    EXPECT_EQ(strength.Cost(), SuperNumber(25));
+}
+
+class BattleRemoteConfig : public BattleTest {
+protected:
+    LoopbackServer server;
+};
+
+TEST_F(BattleRemoteConfig, RemoteKeysTuneTheLevelsAndTheBoosters) {
+    server.Serve("/config", R"({"BattleLevel_HealthMultipliers": "{\"value\": [0.05, 2.0]}",
+        "BattleLevel_AttackMultipliers": "not a list", "BattleStrengthBooster_multiplier": 3,
+        "BattleAntCountBooster_adsReward": 9, "BattleFreeUpgradeBooster_freeClicks": 4})");
+    driver.host.options.config.values["remoteConfigUrl"] = server.Url("/config");
+    StartArena();
+    driver.Wait(2);
+    TakeErrors();
+    const auto& levels = driver.Resolve<BattleLevelContainer>().Levels();
+    EXPECT_FLOAT_EQ(levels[0].HealthMultiplier, 0.1f);
+    EXPECT_FLOAT_EQ(levels[1].HealthMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(levels[2].HealthMultiplier, 1.0f);
+    EXPECT_FLOAT_EQ(levels[0].AttackMultiplier, 1.0f);
+    auto& boosters = driver.Resolve<BattleBoosterModelContainer>();
+    boosters.AntStrengthModel().ActivateBooster(true);
+    EXPECT_FLOAT_EQ(boosters.AntStrengthModel().Multiplier(), 3);
+    EXPECT_EQ(boosters.ExtraAntModel().AdsReward(), 9);
+    EXPECT_EQ(boosters.FreeUpgradeModel().FreeClicksOffered(), 4);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,106 @@
+#include "battle/entities/playable_entity_animator.h"
+#include "engine/audio/audio.h"
+#include "engine/nav/nav_agent.h"
+#include "support/battle_fixture.h"
+
+namespace tests {
+namespace {
+
+using namespace battle;
+
+class BattleUnits : public BattleTest {
+protected:
+    void SetUp() override { StartArena(); }
+};
+
+TEST_F(BattleUnits, AStrikeDealsAtMostWhatIsLeftAndALethalOneKillsAfterTheDamage) {
+    PlayableEntity& target = Unit("tarantula-normal", {0, 0, 10}, nullptr, 3);
+    std::vector<std::string> heard;
+    SuperNumber received;
+    const Subscription damage =
+        target.PlayableEntityEvents().EntityReceiveDamageEvent.Subscribe([&](PlayableEntity& unit, SuperNumber amount) {
+            heard.push_back(fmt::format("damage at {}", unit.PlayableHealth().CurrentHP().ToLine()));
+            received = amount;
+        });
+    const Subscription death =
+        target.PlayableEntityEvents().EntityDieEvent.Subscribe([&](PlayableEntity&) { heard.emplace_back("death"); });
+    const SuperNumber full = target.PlayableHealth().CurrentHP();
+    target.PlayableHealth().ApplyDamage(DamageData::ConstructData(full * SuperNumber(3), 1, {}));
+    EXPECT_EQ(received, full);
+    EXPECT_THAT(heard, testing::ElementsAre("damage at 0", "death"));
+    target.PlayableHealth().ApplyDamage(DamageData::ConstructData(10, 1, {}));
+    EXPECT_EQ(heard.size(), 2u) << "a dead unit hears nothing more";
+
+    target.PlayableHealth().RefreshHealth(false);
+    EXPECT_FALSE(target.IsAlive()) << "a refresh without restoring raises the total only";
+    target.PlayableHealth().RefreshHealth(true);
+    EXPECT_TRUE(target.IsAlive());
+}
+
+TEST_F(BattleUnits, AlliesCannotCrowdOutTheNearestEnemy) {
+    // Away from the level's armies, 120 allies stand nearer than the one enemy that the search must still find.
+    const Vec3 side{18, 0, 0};
+    for (int i = 0; i < 120; ++i) {
+        Unit("ant-normal", side + Vec3(static_cast<float>(i % 12) - 6, 0, static_cast<float>(i / 12) * 0.6f), nullptr,
+             5);
+    }
+    PlayableEntity& seeker = Unit("ant-normal", side + Vec3(0, 0, -1), nullptr, 5);
+    PlayableEntity& fallen = Unit("widow-normal", side + Vec3(0, 0, -3), nullptr, 6);
+    PlayableEntity& enemy = Unit("widow-normal", side + Vec3(0, 0, -8), nullptr, 6);
+    PlayableEntity& farther = Unit("widow-normal", side + Vec3(0, 0, -12), nullptr, 6);
+    fallen.TransitionToState(States().DieState());
+    driver.Wait(0.1);
+    SearchAction search(Game().layers.Mask({"Unit"}));
+    search.Act(seeker);
+    EXPECT_EQ(seeker.Target(), &enemy) << "neither the dead nor the farther one";
+
+    enemy.TransitionToState(States().DieState());
+    driver.Wait(0.1);
+    search.Act(seeker);
+    EXPECT_EQ(seeker.Target(), &farther);
+    farther.TransitionToState(States().DieState());
+    driver.Wait(0.1);
+    search.Act(seeker);
+    EXPECT_EQ(seeker.Target(), nullptr) << "a search that finds nothing clears the target";
+}
+
+TEST_F(BattleUnits, AStoppedStartNeverResumesAndAReturnedUnitFallsSilent) {
+    PlayableEntity& unit = Unit("ant-normal", {0, 0, -6}, nullptr, 5);
+    // A start waits a frame; a stop in between wins.
+    Task<bool> start = unit.PlayableMovement().StartMove();
+    unit.PlayableMovement().StopMove();
+    driver.Step();
+    EXPECT_FALSE(unit.AI().CanMove());
+
+    // A walking unit sounds its steps until it goes back to the pool.
+    unit.TransitionToState(States().SpawnState());
+    unit.ChangeInitialFormation({{0, 0, 6}, axis::Forward});
+    driver.Wait(0.5);
+    ASSERT_TRUE(unit.AI().CanMove());
+    const int before = static_cast<int>(Game().audio.Playing().size());
+    ASSERT_GT(before, 0);
+    Task<bool> pending = unit.PlayableMovement().StartMove();
+    driver.Resolve<PlayableSpawnService>().Despawn(unit);
+    driver.Step();
+    EXPECT_LT(static_cast<int>(Game().audio.Playing().size()), before);
+}
+
+TEST_F(BattleUnits, ARestoreBuildsTheSavedArmyAndLeavesOutWhatItDoesNotKnow) {
+    driver.Resolve<DataContainer>().GetData<PlayerUpgradeProgressData>().ants = {
+        {"ant-normal", 3}, {"ant-boss", 0}, {"beetle-normal", 4}, {"widow-normal", 2}};
+    Upgrades().UpdateModel();
+    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    const auto& army = Storages().PlayerStorage().Army();
+    ASSERT_EQ(army.size(), 5u);
+    EXPECT_EQ(army[0]->Key(), "ant-normal");
+    EXPECT_EQ(army[3]->Key(), "widow-normal");
+    auto& formation = driver.Resolve<PlayerFormationView>();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_LT(glm::distance(army[i]->InitialFormation().Position, formation.GetPositionForAnt(i).Position), 1e-4f);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("beetle-normal")));
+    EXPECT_EQ(Nests().PlayerTotalPower() > SuperNumber(), true);
+}
+
+}  // namespace
+}  // namespace tests
