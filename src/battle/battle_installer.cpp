@@ -7,6 +7,8 @@
 #include "battle/flow/battle_main.h"
 #include "battle/flow/scene_load_view.h"
 #include "battle/powerups/battle_booster_models.h"
+#include "battle/screens/battle_ui_scene.h"
+#include "battle/widgets/upgrade_widget.h"
 #include "engine/engine.h"
 
 namespace battle {
@@ -61,6 +63,9 @@ void InstallUpgrades(Scene& scene) {
     container.Bind<AntPurchaseService>();
     container.Bind<UpgradePurchaseCommandFactory>();
     container.Bind<UpgradesAnalyticsController>();
+    container.Bind<UpgradeButtonDataFactory>();
+    container.Bind<UpgradeButtonStateFactory>();
+    container.Bind<UpgradeButtonRefreshService>();
 }
 
 void InstallFlow(Scene& scene) {
@@ -83,6 +88,7 @@ void InstallFlow(Scene& scene) {
 void BattleInstaller::RegisterComponents(ComponentRegistry& registry) {
     registry.Add<PlayableEntity, PlayableEntityAnimator, PlayableStatesView, PlayerFormationView, EnemyFormationView>();
     registry.Add<PlayableCameraView, BattleMainView, SceneLoadView, PlayableMovementCalibration>();
+    BattleUISceneInstaller::RegisterComponents(registry);
 }
 
 void BattleInstaller::InstallRemoteConfig(Scene& project) {

@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "battle/screens/battle_ui_scene.h"
 #include "boosters/skins/skins_installer.h"
 #include "colony/screens/screens_installer.h"
 #include "core/installers.h"
@@ -20,6 +21,7 @@ void UiSceneInstaller::InstallBindings(Scene& scene) {
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
     boosters::SkinsInstaller::InstallBindings(scene);
+    battle::BattleUISceneInstaller::InstallBindings(scene);
 }
 
 }  // namespace app
