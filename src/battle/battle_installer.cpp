@@ -1,6 +1,7 @@
 #include "battle/battle_installer.h"
 
 #include "battle/entities/playable_entity_animator.h"
+#include "battle/flow/arena_ground.h"
 #include "battle/entities/playable_movement_calibration.h"
 #include "battle/entities/playable_spawn_service.h"
 #include "battle/entities/unit_state_machine.h"
@@ -87,7 +88,7 @@ void InstallFlow(Scene& scene) {
 
 void BattleInstaller::RegisterComponents(ComponentRegistry& registry) {
     registry.Add<PlayableEntity, PlayableEntityAnimator, PlayableStatesView, PlayerFormationView, EnemyFormationView>();
-    registry.Add<PlayableCameraView, BattleMainView, SceneLoadView, PlayableMovementCalibration>();
+    registry.Add<PlayableCameraView, BattleMainView, SceneLoadView, PlayableMovementCalibration, ArenaGround>();
     BattleUISceneInstaller::RegisterComponents(registry);
 }
 
