@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_main.h"
 #include "battle/widgets/battle_hud_widgets.h"
+#include "battle/widgets/power_up_widget.h"
 #include "battle/widgets/upgrade_widget.h"
 #include "colony/resources/game_resource_provider.h"
 #include "colony/screens/common/screen_flow.h"
@@ -102,7 +103,7 @@ Task<> BattleGameWindowController::ShowWindow() {
     const ShowWidgetCommand show = showWidget->Create(false);
     co_await WhenAll(BaseWindowController::ShowWindow(), show.Execute<BattleUpgradeWidgetController>(),
                      show.Execute<BattleProgressWidgetController>(), show.Execute<BattleCurrencyWidgetController>(),
-                     show.Execute<BattleHealthWidgetController>());
+                     show.Execute<BattleHealthWidgetController>(), show.Execute<BattlePowerUpWidgetController>());
     OnWindowDidShown();
 }
 
@@ -117,7 +118,7 @@ Task<> BattleGameWindowController::ForceHide() {
     const HideWidgetCommand hide = hideWidget->Create(false);
     co_await WhenAll(hide.Execute<BattleSkipWidgetController>(), hide.Execute<BattleUpgradeWidgetController>(),
                      hide.Execute<BattleProgressWidgetController>(), hide.Execute<BattleHealthWidgetController>(),
-                     hide.Execute<BattleCurrencyWidgetController>());
+                     hide.Execute<BattleCurrencyWidgetController>(), hide.Execute<BattlePowerUpWidgetController>());
 }
 
 std::string BattleGameWindowController::Sugar() const {
