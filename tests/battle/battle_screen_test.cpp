@@ -240,5 +240,25 @@ TEST_F(BattleScreen, AFirstVisitPointsAtTheFightButtonUntilItIsTapped) {
     EXPECT_FALSE(driver.Sees("TutorialPointer/finger"));
 }
 
+using LongBattleScreen = BattleScreen;
+
+TEST_F(LongBattleScreen, APlayerTapsInLosesBuysEachUpgradeSkipsAndGoesBackToTheColony) {
+    GiveSave("BattleModeTutorSaveData", "{}");
+    GiveSave("BattleCurrencyProgressData", R"({"soft_currency": {"Value": 5, "NotationInt": 1}})");
+    GiveSave("BattleLevelProgressData", R"({"current_level": 9})");
+    driver.Start();
+    Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/battle.txt"));
+    EXPECT_EQ(Sent(Events::StartBattle), 3);
+    EXPECT_EQ(Sent(Events::SkipBattle), 1);
+    // The script has quit the game, which saved.
+    driver.Start();
+    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
+    EXPECT_EQ(Level().Level(), 10) << "The boss was skipped";
+    EXPECT_EQ(Upgrades().AntsLevel(), 1);
+    EXPECT_EQ(Upgrades().PowerLevel(), 1);
+    EXPECT_EQ(Upgrades().HealthLevel(), 1);
+    EXPECT_TRUE(Record<colony::BattleModeTutorSaveData>().IsComplete);
+}
+
 }  // namespace
 }  // namespace tests
