@@ -240,6 +240,23 @@ TEST_F(BattleScreen, AFirstVisitPointsAtTheFightButtonUntilItIsTapped) {
     EXPECT_FALSE(driver.Sees("TutorialPointer/finger"));
 }
 
+TEST_F(BattleScreen, ALoaderOfTheInterfaceOpensTheBattleScreenWhenItIsFirstEnabled) {
+    StartColony();
+    Game().assets.Provide("test/battle_loader.json", R"({"BattleUISceneLoader": {}})");
+    Node& loader = Game().scenes.Find("Ui")->Root().Instantiate("test/battle_loader", false);
+    driver.Wait(0.5);
+    EXPECT_FALSE(driver.Sees("BattleGameWindowView"));
+    loader.SetActive(true);
+    driver.Until("BattleGameWindowView/fightButton");
+
+    TapWhenShown("BattleGameWindowView/colonyButton");
+    driver.Until("MainScreenWindowView/foodButton");
+    loader.SetActive(false);
+    loader.SetActive(true);
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Sees("BattleGameWindowView")) << "Only the first time";
+}
+
 using LongBattleScreen = BattleScreen;
 
 TEST_F(LongBattleScreen, APlayerTapsInLosesBuysEachUpgradeSkipsAndGoesBackToTheColony) {
