@@ -43,6 +43,8 @@ protected:
     void Lose() {
         driver.Resolve<IBattleMainEventManager>().FireBattleComplete(false);
         driver.Wait(1);
+        if (driver.Sees("BattleReviveWindowView")) TapWhenShown("BattleReviveWindowView/continueButton");
+        TapWhenShown("BattleLoseWindowView/plainButton");
         driver.Until("BattleGameWindowView/fightButton");
         driver.Wait(0.5);
     }
@@ -71,7 +73,9 @@ TEST_F(BattleScreen, ItShowsTheArenaWithItsWidgetsAndAFightClearsThemUntilItEnds
     driver.Until([&] { return driver.TextOf("BattleHealthWidgetView/enemyHealthBar/label") != full; }, 30);
 
     // The first fight is won.
-    driver.Until("BattleGameWindowView/fightButton", 90);
+    driver.Until("BattleVictoryNormalWindowView/claim", 90);
+    TapWhenShown("BattleVictoryNormalWindowView/plainButton");
+    driver.Until("BattleGameWindowView/fightButton", 10);
     EXPECT_EQ(Sent(Events::CompleteBattle), 1);
     driver.Wait(0.5);
     EXPECT_TRUE(SeesAllWidgets());
@@ -134,6 +138,8 @@ TEST_F(BattleScreen, ThreeLossesInARowOfferTheSkipForAVideoUntilAWin) {
 
     driver.Wait(0.5);
     driver.Tap("BattleSkipWidgetView/skipButton");
+    driver.Until("BattleVictoryNormalWindowView/claim", 30);
+    TapWhenShown("BattleVictoryNormalWindowView/plainButton");
     driver.Until([&] { return Level().Level() == 1; }, 30);
     EXPECT_EQ(Sent(Events::SkipBattle), 1);
     driver.Until("BattleGameWindowView/fightButton", 30);

@@ -28,6 +28,10 @@ constexpr std::array Claims{
     "NoAdsWindowView/closeButton",
     "InstagramPopupView/declineButton",
     "MiniShopView/closeButton",
+    // The arena's results, plainly.
+    "BattleVictoryNormalWindowView/plainButton",
+    "BattleReviveWindowView/continueButton",
+    "BattleLoseWindowView/plainButton",
 };
 /// In the order of `EconomyModelContainer::Upgrades`.
 constexpr std::array UpgradeButtons{
@@ -52,7 +56,10 @@ SuperNumber Held(const drive::Driver& driver, ResourceType type) {
 bool Bot::Turn() {
     bool bought = false;
     const bool claimed = std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
-    if (!claimed && driver.Sees("MainScreenWindowView")) {
+    if (!claimed && driver.Sees("BattleGameWindowView")) {
+        // The arena's tutorial asks for one fight; then back to the colony.
+        if (!FollowTheTutorial()) TapIfTappable("BattleGameWindowView/colonyButton");
+    } else if (!claimed && driver.Sees("MainScreenWindowView")) {
         if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) {
             bought = true;
         } else if (const char* upgrade = CheapestUpgrade()) {
