@@ -153,6 +153,16 @@ TEST_F(BattleModels, TheStrengthBoosterCountsItsBattles) {
     EXPECT_EQ(strength.Cost(), SuperNumber(25));
 }
 
+TEST_F(BattleModels, AFreshFreeUpgradeRecordStartsItsCooldownNow) {
+    auto& offer = driver.Resolve<BattleFreeUpgradeBooster>();
+    ReadJson(R"({"offerCooldown": 60})", offer);
+    offer.Load(driver.Resolve<DataContainer>());
+    EXPECT_EQ(Record<BattleFreeUpgradeBoosterData>().LastActivation, driver.host.clock.UtcNow());
+    EXPECT_FALSE(offer.IsReady());
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(61);
+    EXPECT_TRUE(offer.IsReady());
+}
+
 class BattleRemoteConfig : public BattleTest {
 protected:
     LoopbackServer server;
