@@ -302,5 +302,17 @@ TEST_F(BattleWelcomeBack, PaysTheSugarOfTheTimeAwayOnceAndOnlyOverTheBattleScree
     EXPECT_THAT(Popups("battle_welcome_back"), ElementsAre("show", "accept", "show", "skip"));
 }
 
+TEST_F(BattleWindows, TheCurrencyButtonsComeOnlyWithTheDevelopersTools) {
+    OpenArena();
+#ifdef FORMICARY_DEBUG_TOOLS
+    TapWhenShown("CurrencyDebugService/softButton");
+    TapWhenShown("CurrencyDebugService/gemButton");
+    EXPECT_EQ(Sugar().SoftCurrency(), 1000);
+    EXPECT_EQ(Held(ResourceType::gem), 100);
+#else
+    EXPECT_FALSE(driver.Sees("CurrencyDebugService"));
+#endif
+}
+
 }  // namespace
 }  // namespace tests
