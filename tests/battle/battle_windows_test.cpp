@@ -314,5 +314,38 @@ TEST_F(BattleWindows, TheCurrencyButtonsComeOnlyWithTheDevelopersTools) {
 #endif
 }
 
+using LongBattleWindows = BattleWindows;
+
+TEST_F(LongBattleWindows, AStrongArmyBuysEachPowerUpWinsBeatsABossAndTakesItsTimeAway) {
+    SetLevel(3);
+    GiveSave("PlayerUpgradeProgressData",
+             R"({"ant_power_level": 40, "ant_health_level": 40, "ant_count": {"ant-normal": 12}})");
+    GiveSave("ResourceContainer", R"({"Gems": {"Value": 200, "NotationInt": 0}})");
+    driver.Start();
+    Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/battle_windows.txt"));
+    for (const char* popup : {"get_extra_ants", "get_x2_strength", "free_sugar", "battle_winresult"})
+        EXPECT_THAT(Popups(popup), testing::Contains("accept")) << popup;
+    EXPECT_THAT(Popups("battle_welcome_back"), ElementsAre("show", "skip"));
+    // The script has quit the game, which saved.
+    driver.Start();
+    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
+    EXPECT_EQ(Level().Level(), 5) << "past the boss";
+    EXPECT_EQ(Boosters().AntStrengthModel().BattleCount(), Boosters().AntStrengthModel().GemReward() - 2);
+    EXPECT_GT(Held(ResourceType::gem), 200 - 40) << "the boss paid gems";
+}
+
+TEST_F(LongBattleWindows, AWeakArmyIsRevivedOnceAndTakesItsLoss) {
+    SetLevel(14);
+    driver.Start();
+    Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/battle_revive.txt"));
+    EXPECT_THAT(Popups("battle_revive"), ElementsAre("show", "accept"));
+    EXPECT_THAT(Popups("battle_loseresult"), ElementsAre("show", "accept"));
+    EXPECT_EQ(Sent("game_fail_battle"), 1);
+    driver.Start();
+    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
+    EXPECT_EQ(Level().Level(), 14);
+    EXPECT_GT(Sugar().SoftCurrency(), 0);
+}
+
 }  // namespace
 }  // namespace tests
