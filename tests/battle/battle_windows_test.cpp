@@ -9,6 +9,7 @@
 #include "battle/widgets/battle_controls.h"
 #include "colony/economy/economy_model_container.h"
 #include "core/saves/data_container.h"
+#include "engine/host/ad_sdk.h"
 #include "services/ads/ads_data.h"
 #include "support/screens_fixture.h"
 
@@ -126,6 +127,31 @@ TEST_F(BattleWindows, ALossPaysItsClaimAfterTheMiniShopAndRestoresTheSameLevel) 
     EXPECT_EQ(Level().Level(), 14);
     EXPECT_THAT(Popups("battle_loseresult"), ElementsAre("show", "accept"))
         << "a return from the mini-shop is no opening";
+}
+
+/// An ad network whose videos fail by an exception.
+struct BrokenAds final : IAdSdk {
+    void Initialize(const std::string&, const std::vector<std::string>&) override {}
+    bool IsInterstitialReady() const override { return false; }
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override {}
+    bool IsRewardedAvailable() const override { return true; }
+    void ShowRewarded() override { throw std::runtime_error("the network is gone"); }
+    void LoadBanner(BannerFormat, BannerPosition) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void DestroyBanner() override {}
+};
+
+TEST_F(BattleWindows, AVideoThatFailsByAnErrorCountsAsNotWatched) {
+    BrokenAds brokenAds;
+    driver.host.ads = &brokenAds;
+    OpenArena();
+    Win();
+    TapWhenShown("BattleVictoryNormalWindowView/adsButton");
+    driver.UntilGone("BattleVictoryNormalWindowView", 5);
+    EXPECT_EQ(Sugar().SoftCurrency(), Reward()) << "the plain reward";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the network is gone")));
 }
 
 class Revive : public BattleWindows {

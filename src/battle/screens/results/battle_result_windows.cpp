@@ -155,6 +155,7 @@ Task<> BattleResultWindowController::Claim(ClaimKind chosen) {
         analytics->PopUp(PopUpStates::skip, kind.placement);
         if (kind.plainAfterInterstitial) co_await ShowInterstitial();
     } else {
+        if (chosen == ClaimKind::Video && !ads->IsRewardedAvailable(kind.placement)) co_return;
         earned = co_await flow->PayForClaim(chosen, kind.placement, kind.gemCost);
     }
     if (!earned) co_return;
