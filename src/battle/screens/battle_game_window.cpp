@@ -176,6 +176,8 @@ Task<bool> BattleGameWindowController::ShowResult() {
 }
 
 Task<> BattleGameWindowController::Leave(Tab tab) {
+    // A game without its shop stays here, as the other screens do.
+    if (tab == Tab::Shop && !flow->Has<shop::ShopWindowController>()) co_return;
     if (tab != Tab::Skins) gameAnalytics->BattleModeClosed(Sugar());
     const bool shown = co_await customAdsService->ShowInterstitialAsync(Placements::ScreenChange);
     // The arena stays in front while the shop is open.
@@ -188,7 +190,7 @@ Task<> BattleGameWindowController::Leave(Tab tab) {
             co_await windows->ShowWindow<boosters::SkinsWindowController>();
             break;
         case Tab::Shop:
-            if (flow->Has<shop::ShopWindowController>()) co_await windows->ShowWindow<shop::ShopWindowController>();
+            co_await windows->ShowWindow<shop::ShopWindowController>();
             break;
         default:
             co_await windows->ShowWindow<colony::MainScreenWindowController>();
