@@ -6,6 +6,7 @@
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "battle/widgets/battle_hud_widgets.h"
 #include "colony/tutorials/tutor_save_data.h"
+#include "engine/ui/controls/button.h"
 #include "services/ads/ads_data.h"
 #include "services/analytics/analytics_names.h"
 #include "support/screens_fixture.h"
@@ -61,7 +62,9 @@ TEST_F(BattleScreen, ItShowsTheArenaWithItsWidgetsAndAFightClearsThemUntilItEnds
     EXPECT_FALSE(driver.Sees("MainScreenWindowView"));
     EXPECT_FALSE(driver.Sees("BattleSkipWidgetView"));
 
+    const Button& fight = driver.Visible("BattleGameWindowView/fightButton").Get<Button>();
     driver.Tap("BattleGameWindowView/fightButton");
+    fight.OnClick();  // A second tap, before the screen has gone.
     EXPECT_EQ(Sent(Events::StartBattle), 1);
     driver.Wait(0.5);
     EXPECT_FALSE(driver.Sees("BattleGameWindowView"));

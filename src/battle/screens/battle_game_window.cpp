@@ -125,7 +125,9 @@ std::string BattleGameWindowController::Sugar() const {
 }
 
 Task<> BattleGameWindowController::OnFightButtonClick() {
-    // A second tap before the screen has gone must not start a second fight.
+    // A second tap before the screen has gone must not start a second fight; the claim lasts until the fight's end.
+    fighting = busy.TryEnter();
+    if (!fighting) co_return;
     View().SetViewInteractable(false);
     gameAnalytics->BattleModeStartFight(Sugar(), battleLevelInfo->Level());
     co_await ForceHide();
@@ -135,6 +137,7 @@ Task<> BattleGameWindowController::OnFightButtonClick() {
 }
 
 Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
+    fighting.reset();
     co_await ForceHide();
     storageContainer->SetBattle(false);
     bool hasResult = true;

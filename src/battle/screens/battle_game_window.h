@@ -108,6 +108,8 @@ private:
     const AdsData* adsData = nullptr;
     Lazy<IPopupProvider> popupProvider;
     BattleGameWindowModel model;
+    BusyFlag busy;
+    BusyFlag::Claim fighting;
 };
 
 /// What stands in front during a fight: nothing but the arena and its health bars.
