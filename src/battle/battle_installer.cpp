@@ -1,10 +1,10 @@
 #include "battle/battle_installer.h"
 
 #include "battle/entities/playable_entity_animator.h"
-#include "battle/flow/arena_ground.h"
 #include "battle/entities/playable_movement_calibration.h"
 #include "battle/entities/playable_spawn_service.h"
 #include "battle/entities/unit_state_machine.h"
+#include "battle/flow/arena_ground.h"
 #include "battle/flow/battle_main.h"
 #include "battle/flow/scene_load_view.h"
 #include "battle/powerups/battle_booster_models.h"

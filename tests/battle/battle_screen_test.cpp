@@ -65,7 +65,8 @@ TEST_F(BattleScreen, ItShowsTheArenaWithItsWidgetsAndAFightClearsThemUntilItEnds
 
     const Button& fight = driver.Visible("BattleGameWindowView/fightButton").Get<Button>();
     driver.Tap("BattleGameWindowView/fightButton");
-    fight.OnClick();  // A second tap, before the screen has gone.
+    fight.OnClick();  // Two more taps, before the screen has gone.
+    fight.OnClick();
     EXPECT_EQ(Sent(Events::StartBattle), 1);
     driver.Wait(0.5);
     EXPECT_FALSE(driver.Sees("BattleGameWindowView"));

@@ -126,8 +126,9 @@ std::string BattleGameWindowController::Sugar() const {
 
 Task<> BattleGameWindowController::OnFightButtonClick() {
     // A second tap before the screen has gone must not start a second fight; the claim lasts until the fight's end.
-    fighting = busy.TryEnter();
-    if (!fighting) co_return;
+    BusyFlag::Claim claim = busy.TryEnter();
+    if (!claim) co_return;
+    fighting = std::move(claim);
     View().SetViewInteractable(false);
     gameAnalytics->BattleModeStartFight(Sugar(), battleLevelInfo->Level());
     co_await ForceHide();
