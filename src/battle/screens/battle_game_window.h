@@ -69,7 +69,6 @@ public:
     void Construct(Container& container, Lazy<IPopupProvider> popups);
 
     Task<> ShowWindow() override;
-    const BattleGameWindowModel& Model() const { return model; }
 
 protected:
     void DoInitialize() override;
