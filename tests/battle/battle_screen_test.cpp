@@ -6,6 +6,8 @@
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "battle/widgets/battle_hud_widgets.h"
 #include "colony/tutorials/tutor_save_data.h"
+#include "core/flow/app_events_broadcaster.h"
+#include "engine/ui/controls/button.h"
 #include "services/ads/ads_data.h"
 #include "services/analytics/analytics_names.h"
 #include "support/screens_fixture.h"
@@ -63,7 +65,10 @@ TEST_F(BattleScreen, ItShowsTheArenaWithItsWidgetsAndAFightClearsThemUntilItEnds
     EXPECT_FALSE(driver.Sees("MainScreenWindowView"));
     EXPECT_FALSE(driver.Sees("BattleSkipWidgetView"));
 
+    const Button& fight = driver.Visible("BattleGameWindowView/fightButton").Get<Button>();
     driver.Tap("BattleGameWindowView/fightButton");
+    fight.OnClick();  // Two more taps, before the screen has gone.
+    fight.OnClick();
     EXPECT_EQ(Sent(Events::StartBattle), 1);
     driver.Wait(0.5);
     EXPECT_FALSE(driver.Sees("BattleGameWindowView"));
@@ -154,6 +159,17 @@ TEST_F(BattleScreen, ThreeLossesInARowOfferTheSkipForAVideoUntilAWin) {
 
 TEST_F(BattleScreen, ItsBottomBarLeavesTheArenaAndTheSettingsOpenOverIt) {
     OpenBattle();
+    // The screen and its widgets stand above a banner alike.
+    const auto bottom = [&](std::string_view address) { return driver.Visible(address).GetRect().ScreenRect(); };
+    const float bar = bottom("BattleGameWindowView/bottomBar").min.y;
+    const float cards = bottom("BattleUpgradeWidgetView/cards").min.y;
+    driver.Resolve<AppEventsBroadcaster>().WorldIsLoaded(90);
+    driver.Step();
+    EXPECT_NEAR(bottom("BattleGameWindowView/bottomBar").min.y - bar,
+                bottom("BattleUpgradeWidgetView/cards").min.y - cards, 0.5f);
+    EXPECT_NE(bottom("BattleGameWindowView/bottomBar").min.y, bar);
+    driver.Resolve<AppEventsBroadcaster>().WorldIsLoaded(0);
+
     driver.Tap("BattleGameWindowView/settingsButton");
     TapWhenShown("SettingsWindowView/closeButton");
     driver.UntilGone("SettingsWindowView");

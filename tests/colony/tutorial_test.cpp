@@ -1,4 +1,5 @@
 #include "colony/screens/main/main_screen_buttons.h"
+#include "colony/tutorials/colony_tutorial_steps.h"
 #include "colony/tutorials/screen_tutorial_group.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/tutorials/tutorial_settings_model.h"
@@ -301,6 +302,31 @@ TEST_F(Tutorial, AnotherScreenRunsItsOwnSequenceBesideTheColonysAndKeepsItsOwnRe
     openFightScreen();
     driver.Wait(1);
     EXPECT_FALSE(driver.Sees("FightScreenView/finger"));
+}
+
+/// A named step whose layout gives it the shared view in place of its own.
+class MistakenTutorialGroup final : public ScreenTutorialGroup<FightScreenView, BattleModeTutorSaveData> {
+protected:
+    std::span<const ScreenTutorialStep<FightScreenView>> Steps() const override { return Rows; }
+
+private:
+    static inline const std::array Rows = {
+        RowOf<RefillSpeedTutorialController, FightScreenView>(TapOn<&FightScreenView::OnFightButtonClick>)};
+};
+
+TEST_F(Tutorial, ANamedStepFailsTheLoadOfALayoutThatGivesItAViewOfAnotherType) {
+    StartAndShow();
+    Game().components.Add<FightScreenView, MistakenTutorialGroup>();
+    Game().assets.Provide("test/mistaken.json", R"({
+        "FightScreenView": {}, "children": [
+            {"name": "fightButton", "Panel": {}, "Button": {}},
+            {"name": "tutorial", "MistakenTutorialGroup": {}, "children": [
+                {"name": "step", "TutorialStepView": {"title": "RefillSpeedTutorial", "target": "fightButton"}},
+                {"name": "pointer", "use": "ui/tutorials/pointer"}]}]})");
+    Game().scenes.Find("Ui")->Root().Instantiate("test/mistaken");
+    driver.Step();
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr(R"(test/mistaken.json: "step" is no RefillSpeedTutorialView)")));
 }
 
 using LongTutorial = Tutorial;

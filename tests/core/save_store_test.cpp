@@ -161,27 +161,32 @@ TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesEachRecordOldOrNew) 
         for (int faultAt = 0, operations = 1; faultAt < operations; ++faultAt) {
             SCOPED_TRACE(fmt::format("killed: {}, at operation {}", killed, faultAt));
             DataContainer store = Open();
+            Stock& stock = store.GetData<Stock>();
+            UserData& user = store.GetData<UserData>();
             const auto saveNextState = [&] {
-                store.GetData<Stock>().Count = ++state;
-                store.GetData<UserData>().Level = state;
+                stock.Count = ++state;
+                user.Level = state;
                 return store.Save();
             };
-            ASSERT_TRUE(saveNextState());
-
+            // A save that goes well counts the operations, so that every one of them is made to fail in turn.
             operations = 0;
+            files.beforeChange = [&](std::string_view, const Path&) { ++operations; };
+            ASSERT_TRUE(saveNextState());
+            const int perRecord = operations / 2;
+
+            int done = 0;
             files.beforeChange = [&](std::string_view, const Path&) {
-                if (operations++ != faultAt) return;
+                if (done++ != faultAt) return;
                 files.frozen = killed;
                 if (!killed) Fail("the disk failed");
             };
             EXPECT_EQ(saveNextState(), killed);
             files.beforeChange = nullptr;
             files.frozen = false;
-            operations = 6;  // Two halves and a rename for each record.
 
             DataContainer restarted = Open();
-            EXPECT_EQ(restarted.GetData<Stock>().Count, faultAt < 3 ? state - 1 : state);
-            EXPECT_EQ(restarted.GetData<UserData>().Level, faultAt < 3 && !killed ? state : state - 1);
+            EXPECT_EQ(restarted.GetData<Stock>().Count, faultAt < perRecord ? state - 1 : state);
+            EXPECT_EQ(restarted.GetData<UserData>().Level, faultAt < perRecord && !killed ? state : state - 1);
         }
     }
     TakeErrors();

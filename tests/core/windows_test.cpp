@@ -137,6 +137,17 @@ TEST_F(WindowsTest, AWindowClosesItselfOnceWhateverLiesOverIt) {
     Finish(Windows().TryGet<Atlas>()->CloseAndShowPrevious());
     EXPECT_THAT(Shown(), ElementsAre("home", "notice"));
     EXPECT_FALSE(Windows().IsOpen<Atlas>());
+    Finish(HideModal());
+
+    // A screen that stands on the stack twice takes only its upper entry away, and the way back stays.
+    Finish(Show<Atlas>());
+    Finish(Show<Home>());
+    Finish(Show<Atlas>());
+    Finish(Windows().TryGet<Atlas>()->CloseAndShowPrevious());
+    EXPECT_THAT(Shown(), ElementsAre("home"));
+    Finish(Hide());
+    EXPECT_THAT(Shown(), ElementsAre("atlas"));
+    EXPECT_EQ(Windows().OpenedWindows().size(), 2u);
 }
 
 TEST_F(WindowsTest, MistakesInTheRegistryAreNamed) {

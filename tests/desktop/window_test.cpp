@@ -105,6 +105,22 @@ TEST_F(WindowTest, TheGameRunsInAWindowAndEndsInOrder) {
     EXPECT_THAT(window.output, testing::Not(HasSubstr(" error: ")));
 }
 
+TEST_F(WindowTest, TheInstalledGameRunsFromItsPrefixWithADesktopEntry) {
+    const Path build = desktop::AssetFolder().parent_path().parent_path();
+    const Path prefix = folder.path / "prefix";
+    Process install({"cmake", "--install", build, "--prefix", prefix});
+    ASSERT_EQ(install.Finish(), 0) << install.output;
+    EXPECT_THAT(files.Read(prefix / "share/applications/formicary.desktop"), HasSubstr("Exec=formicary\n"));
+    EXPECT_TRUE(files.Exists(prefix / "share/icons/hicolor/384x384/apps/formicary.png"));
+
+    Process window = Start(prefix / "bin/formicary");
+    ASSERT_TRUE(Eventually([&] { return !files.List(data).empty(); })) << window.output;
+    Do("search --sync --onlyvisible --name Formicary sleep 1");
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.Finish(), 0) << window.output;
+    EXPECT_THAT(window.output, testing::Not(HasSubstr(" error: ")));
+}
+
 TEST_F(WindowTest, BadInputEndsInOneLineWithNothingWritten) {
     files.Write(folder.path / "config.json", "{\"contentUrl\": ");
     ExpectRefusal(Start(game, {}, {"--fast"}), "--fast");

@@ -42,6 +42,7 @@ constexpr std::array UpgradeButtons{
 };
 constexpr auto GrowButton = "MainScreenWindowView/growAntButton";
 constexpr auto FoodButton = "MainScreenWindowView/foodButton";
+constexpr auto ColonyTab = "BattleGameWindowView/colonyButton";
 
 EconomyModelContainer& Economy(const drive::Driver& driver) {
     return driver.Resolve<EconomyModelContainer>();
@@ -67,6 +68,9 @@ bool Bot::Turn() {
         } else {
             TapIfTappable(FoodButton);
         }
+    } else if (!claimed && driver.Sees("BattleGameWindowView")) {
+        // The battle is a game of its own: the bot fights where its tutorial asks, and goes back to the colony.
+        if (!FollowTheTutorial()) TapIfTappable(ColonyTab);
     }
     const auto frames = static_cast<int>(std::lround(TapInterval / driver.frameTime));
     for (int i = 0; i < frames; ++i) driver.Step();

@@ -126,7 +126,10 @@ std::string BattleGameWindowController::Sugar() const {
 }
 
 Task<> BattleGameWindowController::OnFightButtonClick() {
-    // A second tap before the screen has gone must not start a second fight.
+    // A second tap before the screen has gone must not start a second fight; the claim lasts until the fight's end.
+    BusyFlag::Claim claim = busy.TryEnter();
+    if (!claim) co_return;
+    fighting = std::move(claim);
     View().SetViewInteractable(false);
     gameAnalytics->BattleModeStartFight(Sugar(), battleLevelInfo->Level());
     co_await ForceHide();
@@ -136,6 +139,7 @@ Task<> BattleGameWindowController::OnFightButtonClick() {
 }
 
 Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
+    fighting.reset();
     co_await ForceHide();
     storageContainer->SetBattle(false);
     bool hasResult = true;
@@ -177,6 +181,8 @@ Task<bool> BattleGameWindowController::ShowResult() {
 }
 
 Task<> BattleGameWindowController::Leave(Tab tab) {
+    // A game without its shop stays here, as the other screens do.
+    if (tab == Tab::Shop && !flow->Has<shop::ShopWindowController>()) co_return;
     if (tab != Tab::Skins) gameAnalytics->BattleModeClosed(Sugar());
     const bool shown = co_await customAdsService->ShowInterstitialAsync(Placements::ScreenChange);
     // The arena stays in front while the shop is open.
@@ -189,7 +195,7 @@ Task<> BattleGameWindowController::Leave(Tab tab) {
             co_await windows->ShowWindow<boosters::SkinsWindowController>();
             break;
         case Tab::Shop:
-            if (flow->Has<shop::ShopWindowController>()) co_await windows->ShowWindow<shop::ShopWindowController>();
+            co_await windows->ShowWindow<shop::ShopWindowController>();
             break;
         default:
             co_await windows->ShowWindow<colony::MainScreenWindowController>();

@@ -69,7 +69,6 @@ public:
     void Construct(Container& container, Lazy<IPopupProvider> popups);
 
     Task<> ShowWindow() override;
-    const BattleGameWindowModel& Model() const { return model; }
 
 protected:
     void DoInitialize() override;
@@ -108,6 +107,8 @@ private:
     const AdsData* adsData = nullptr;
     Lazy<IPopupProvider> popupProvider;
     BattleGameWindowModel model;
+    BusyFlag busy;
+    BusyFlag::Claim fighting;
 };
 
 /// What stands in front during a fight: nothing but the arena and its health bars.

@@ -13,7 +13,7 @@ namespace {
 using Screen = BattleGameWindowView;
 
 const std::array<colony::ScreenTutorialStep<Screen>, 1> BattleSteps = {{
-    {{BattleModeTutorialGroupController::Title, "battle_mode_start"}, colony::TapOn<&Screen::OnFightButtonClick>},
+    colony::RowOf<BattleModeStartTutorialController, Screen>(colony::TapOn<&Screen::OnFightButtonClick>),
 }};
 
 }  // namespace
@@ -28,7 +28,8 @@ void BattleUISceneLoader::OnEnable() {
 }
 
 void BattleUISceneInstaller::RegisterComponents(ComponentRegistry& registry) {
-    registry.Add<BattleGameWindowView, BattleTempWindowView, BattleUISceneLoader, BattleModeTutorialGroupController>();
+    registry.Add<BattleGameWindowView, BattleTempWindowView, BattleUISceneLoader>();
+    registry.Add<BattleModeTutorialGroupController, BattleModeStartTutorialView>();
     registry.Add<AdsButton, DelayedButton, HealthBar, ProgressStep, ProgressBar, TimerBar>();
     registry.Add<BattleProgressWidgetView, BattleCurrencyWidgetView, BattleHealthWidgetView, BattleSkipWidgetView>();
     registry.Add<FreeUpgradeOfferButton, UpgradeButton, BattleUpgradeWidgetView>();

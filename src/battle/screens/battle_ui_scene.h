@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/screens/battle_game_window.h"
+#include "colony/tutorials/named_tutorial_step.h"
 #include "colony/tutorials/screen_tutorial_group.h"
 #include "colony/tutorials/tutor_save_data.h"
 
@@ -27,12 +28,20 @@ private:
     bool isShown = false;
 };
 
+/// Dims the battle screen but for its fight button.
+class BattleModeStartTutorialView final : public colony::TutorialStepView {};
+
+/// Completes on the tap that starts the first fight, which the screen handles first.
+class BattleModeStartTutorialController final
+    : public colony::NamedTutorialStep<BattleModeStartTutorialController, BattleModeStartTutorialView> {
+public:
+    static constexpr colony::TutorialStep Step{"BattleModeStartTutorial", "battle_mode_start"};
+    using NamedTutorialStep::NamedTutorialStep;
+};
+
 /// The battle screen's own tutorial, kept apart from the colony's: the finger on the fight button at the first visit.
 class BattleModeTutorialGroupController final
     : public colony::ScreenTutorialGroup<BattleGameWindowView, colony::BattleModeTutorSaveData> {
-public:
-    static constexpr std::string_view Title = "BattleModeStartTutorial";
-
 protected:
     std::span<const colony::ScreenTutorialStep<BattleGameWindowView>> Steps() const override;
 };

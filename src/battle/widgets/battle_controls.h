@@ -64,7 +64,6 @@ class HealthBar : public Component {
 public:
     /// The flag is for the caller's sake; the bar is drawn at once either way.
     void UpdateBar(HealthBarUIData data, bool animated);
-    const HealthBarUIData& Value() const { return barValue; }
 
 protected:
     void OnLoad() override;
@@ -140,7 +139,6 @@ public:
     /// Stops where it stands, without completing, and raises `onStop`.
     void DeactivateTimer();
     void SetTimerValue(float value01);
-    int Shown() const { return activeInt; }
 
     Event<> onComplete;
     Event<> onStop;

@@ -137,8 +137,6 @@ public:
     void UpdateEnemyHealth(SuperNumber active, SuperNumber total, bool animated) {
         enemyHealthBar->UpdateBar({active, total}, animated);
     }
-    const HealthBar& PlayerBar() const { return *playerHealthBar; }
-    const HealthBar& EnemyBar() const { return *enemyHealthBar; }
 
 protected:
     void OnLoad() override;

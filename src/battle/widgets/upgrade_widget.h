@@ -45,7 +45,6 @@ public:
     void AnimateProgress(float duration, int offer);
     void Hide();
     void FreeOfferClick() { OnFreeOfferClick(); }
-    float SecondsLeft() const { return timer; }
 
     Event<> OnFreeOfferClick;
     Event<> OnOfferTimeOut;
@@ -89,10 +88,8 @@ public:
     void UpdatePriceLabel(const std::string& text, bool isFree);
     void UpdateLevelLabel(const std::string& text);
     void ChangeButtonState(std::unique_ptr<UpgradeButtonState> state);
-    UpgradeButtonState* ActiveState() const { return activeState.get(); }
     void ShowFreeUpgradeOffer(float duration, int offer);
     void HideFreeUpgradeOffer() { freeOffer->Hide(); }
-    FreeUpgradeOfferButton& FreeOffer() const { return *freeOffer; }
 
     Event<> OnOfferActivated;
     Event<> OnOfferTimeOut;

@@ -1,5 +1,7 @@
 #include "colony/tutorials/tutorial_group_controller.h"
 
+#include "colony/tutorials/battle_mode_tutorial.h"
+#include "colony/tutorials/colony_tutorial_steps.h"
 #include "colony/tutorials/tutorial_group_view.h"
 
 namespace colony {
@@ -21,14 +23,14 @@ void MarkBattleTab(Screen& screen, bool shown) {
 }
 
 const std::array<ScreenTutorialStep<Screen>, 8> ColonySteps = {{
-    {{"GrowTutorial", "grow_ant", 2}, GrowTap},
-    {{"RefillSpeedTutorial", "increase_dna_speed"}, TapOn<&Screen::OnRefillSpeedButtonClick>},
-    {{"RefillLimitTutorial", "increase_dna_limit"}, TapOn<&Screen::OnRefillLimitButtonClick>},
-    {{"AntPowerTutorial", "increase_ant_power"}, TapOn<&Screen::OnAntPowerButtonClick>},
-    {{"FoodTapTutorial", "generate_food"}, TapOn<&Screen::OnFoodButtonClick>},
-    {{FoodUpgradeTutorialTitle, "increase_income"}, TapOn<&Screen::OnFoodUpgradeButtonClick>},
-    {{"BottomBarTutorial", ""}},
-    {{"BattleModeTutorial", "battle_mode", 1, true}, TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab},
+    RowOf<GrowAntTutorialController, Screen>(GrowTap),
+    RowOf<RefillSpeedTutorialController, Screen>(TapOn<&Screen::OnRefillSpeedButtonClick>),
+    RowOf<RefillLimitTutorialController, Screen>(TapOn<&Screen::OnRefillLimitButtonClick>),
+    RowOf<AntPowerTutorialController, Screen>(TapOn<&Screen::OnAntPowerButtonClick>),
+    RowOf<FoodTapTutorialController, Screen>(TapOn<&Screen::OnFoodButtonClick>),
+    RowOf<FoodUpgradeTutorialController, Screen>(TapOn<&Screen::OnFoodUpgradeButtonClick>),
+    RowOf<BottomBarTutorialController, Screen>(),
+    RowOf<BattleModeTutorialController, Screen>(TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab),
 }};
 
 }  // namespace

@@ -25,14 +25,15 @@ TutorialStepView& TutorialSequence::ViewOf(Node& views, std::string_view title) 
     views.Reject(fmt::format("has no TutorialStepView of \"{}\"", title));
 }
 
-void TutorialSequence::Add(const TutorialStep& step, TutorialStepView& view) {
+void TutorialSequence::Add(const TutorialStep& step, TutorialStepView& view, MakeTutorialStep make) {
     int* saved = step.taps > 1 ? &services.dataContainer.GetData<GrowTutorSaveData>().Stage : nullptr;
     std::function<bool()> mayShow;
     if (step.waitsForBattleLevel) {
         mayShow = [this] { return services.economy.ExperienceModel().Level() >= services.settings.MinColonyLevel(); };
     }
     tutorials.push_back(
-        std::make_unique<TutorialStepController>(step, view, services.analytics, saved, std::move(mayShow)));
+        make ? make(view, services.analytics, saved, std::move(mayShow))
+             : std::make_unique<TutorialStepController>(step, view, services.analytics, saved, std::move(mayShow)));
 }
 
 void TutorialSequence::Init() {

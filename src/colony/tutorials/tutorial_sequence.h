@@ -4,8 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "colony/tutorials/tutorial_step_controller.h"
-#include "colony/tutorials/tutorial_step_view.h"
+#include "colony/tutorials/named_tutorial_step.h"
 #include "engine/scene/node.h"
 
 namespace colony {
@@ -21,7 +20,16 @@ struct ScreenTutorialStep {
     /// Null for a step that completes the frame after it shows.
     const Event<>* (*click)(Screen&) = nullptr;
     void (*mark)(Screen&, bool shown) = nullptr;
+    /// The step's own named type; null for the shared one.
+    MakeTutorialStep make = nullptr;
 };
+
+/// The row of a named step: `RowOf<GrowAntTutorialController, MainScreenWindowView>(...)`.
+template <class Step, class Screen>
+constexpr ScreenTutorialStep<Screen> RowOf(const Event<>* (*click)(Screen&) = nullptr,
+                                           void (*mark)(Screen&, bool shown) = nullptr) {
+    return {Step::Step, click, mark, &Step::Make};
+}
 
 /// Shows the steps of one tutorial one after the other, with a wait after each, and counts them in its record, so that
 /// a restart resumes at the first step not done. Each sequencer owns one, for the screen that it teaches.
@@ -49,7 +57,7 @@ public:
                         row.mark
                             ? std::function<void(bool)>([&screen, mark = row.mark](bool shown) { mark(screen, shown); })
                             : nullptr);
-            Add(row.step, view);
+            Add(row.step, view, row.make);
         }
         Init();
     }
@@ -63,7 +71,7 @@ public:
 private:
     bool IsDone(std::string_view title) const;
     static TutorialStepView& ViewOf(Node& views, std::string_view title);
-    void Add(const TutorialStep& step, TutorialStepView& view);
+    void Add(const TutorialStep& step, TutorialStepView& view, MakeTutorialStep make);
     void Init();
     void TutorialCompleteCheck(std::string_view title);
 

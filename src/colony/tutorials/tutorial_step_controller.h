@@ -20,8 +20,9 @@ struct TutorialStep {
 };
 
 /// Every step of every tutorial: it points at a button through its view and completes once the player has used that
-/// button as often as its row asks. Its sequencer creates it and owns it.
-class TutorialStepController final : public TutorialController {
+/// button as often as its row asks. Its sequencer creates it and owns it. A step known by its name is a
+/// `NamedTutorialStep`.
+class TutorialStepController : public TutorialController {
 public:
     /// `saved` holds the taps so far if they are kept, `mayShow` says whether it may show now; both may be null.
     TutorialStepController(TutorialStep step, TutorialStepView& view, GameAnalytics& analytics, int* saved,

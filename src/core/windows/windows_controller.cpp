@@ -29,12 +29,13 @@ Task<> WindowsController::CloseTop(bool showPrevious) {
 }
 
 Task<> WindowsController::Close(IWindowController* window, bool showPrevious) {
-    const auto entry = std::find(openedWindows.begin(), openedWindows.end(), window);
-    if (entry == openedWindows.end()) co_return;
+    // Its own entry is the one nearest the top: a screen shown twice stands lower down once more, for the way back.
+    const auto fromTop = std::find(openedWindows.rbegin(), openedWindows.rend(), window);
+    if (fromTop == openedWindows.rend()) co_return;
+    const auto entry = std::prev(fromTop.base());
     IWindowController* previous = showPrevious && entry != openedWindows.begin() ? entry[-1] : nullptr;
-    std::vector<IWindowController*> above(entry, openedWindows.end());
-    std::erase(above, window);
-    std::erase(openedWindows, window);
+    const std::vector<IWindowController*> above(std::next(entry), openedWindows.end());
+    openedWindows.erase(entry);
 
     const TaskHandle hiding = tasks.Run(window->HideWindow());
     TaskHandle showing;

@@ -19,53 +19,111 @@ Task<> MainScreenWindowController::ShowWindow() {
     return BaseWindowController::ShowWindow();
 }
 
-template <class Window>
-void MainScreenWindowController::ShowModalOn(const Event<>& event) {
-    On(event, [this] { tasks.Run(flow.ShowModal<Window>()); });
-}
-
-void MainScreenWindowController::RedrawOnChange(const BaseUpgrade& model, Redraw redraw) {
-    On(model.OnDataChange, [this, redraw] {
-        (View().*redraw)(economy);
-        UpdateAffordable();  // A booster changes prices and income while no resource changes.
-    });
-}
-
 void MainScreenWindowController::DoInitialize() {
     MainScreenWindowView& view = View();
     subscriptions += resources.ResourceUpdated.Subscribe([this](GameResource changed) { UpdateButtons(changed); });
     On(resources.OnPermanentDNA, [this] { SetPermanentDNA(); });
     On(economy.GrowAntModel().OnLevelUp, [this] { SpawnAnt(); });
     On(economy.ExperienceModel().OnProgressChange, [this] { UpdateLevelProgress(false); });
-    ShowModalOn<LevelUpWindowController>(economy.ExperienceModel().OnLevelUp);
-    ShowModalOn<app::SettingsWindowController>(view.OnSettingsButtonClick);
+    On(economy.ExperienceModel().OnLevelUp, [this] { ShowLevelUp(); });
+    On(view.OnSettingsButtonClick, [this] { ShowSettings(); });
 
     On(view.OnFoodButtonClick, [this] { FoodButtonClick(); });
     On(view.OnGrowButtonClick, [this] { GrowButtonClick(); });
-    const auto buyOn = [this](const Event<>& click, LevelUpgrade& model, UpgradeTypes kind) {
-        On(click, [this, &model, kind] { tasks.Run(BuyUpgrade(&model, kind)); });
-    };
-    buyOn(view.OnAntPowerButtonClick, economy.AntPowerModel(), UpgradeTypes::ant_power);
-    buyOn(view.OnFoodUpgradeButtonClick, economy.TapFoodModel(), UpgradeTypes::food_upgrade);
-    buyOn(view.OnRefillLimitButtonClick, economy.RefillLimitModel(), UpgradeTypes::max_limit);
-    buyOn(view.OnRefillSpeedButtonClick, economy.RefillSpeedModel(), UpgradeTypes::fast_refill);
+    On(view.OnAntPowerButtonClick, [this] { AntPowerButtonClick(); });
+    On(view.OnFoodUpgradeButtonClick, [this] { FoodUpgradeButtonClick(); });
+    On(view.OnRefillLimitButtonClick, [this] { RefillLimitButtonClick(); });
+    On(view.OnRefillSpeedButtonClick, [this] { RefillSpeedButtonClick(); });
 
-    RedrawOnChange(economy.GrowAntModel(), &MainScreenWindowView::UpdateGrowAntButton);
-    RedrawOnChange(economy.TapFoodModel(), &MainScreenWindowView::UpdateFoodUpgradeButton);
-    RedrawOnChange(economy.AntPowerModel(), &MainScreenWindowView::UpdateAntPowerButton);
-    RedrawOnChange(economy.RefillLimitModel(), &MainScreenWindowView::UpdateRefillLimitButton);
-    RedrawOnChange(economy.RefillSpeedModel(), &MainScreenWindowView::UpdateRefillSpeedButton);
+    On(economy.GrowAntModel().OnDataChange, [this] { UpdateGrowAnt(); });
+    On(economy.TapFoodModel().OnDataChange, [this] { UpdateTapFood(); });
+    On(economy.AntPowerModel().OnDataChange, [this] { UpdateAntPower(); });
+    On(economy.RefillLimitModel().OnDataChange, [this] { UpdateRefillLimit(); });
+    On(economy.RefillSpeedModel().OnDataChange, [this] { UpdateRefillSpeed(); });
 
-    ShowModalOn<VictoryWindowController>(world.OnLevelComplete);
-    On(world.OnLocationComplete, [this] { tasks.Run(flow.ChangeScreen(Tab::Map)); });
-    ShowModalOn<RemoteLoadWindowController>(world.OnRemoteLoadRequest);
+    On(world.OnLevelComplete, [this] { NextLevel(); });
+    On(world.OnLocationComplete, [this] { MapClicked(); });
+    On(world.OnRemoteLoadRequest, [this] { ShowRemoteLoad(); });
 
-    On(view.OnStoreButtonClick, [this] { tasks.Run(flow.Navigate(Tab::Shop)); });
-    On(view.OnMapButtonClick, [this] { tasks.Run(flow.Navigate(Tab::Map)); });
-    On(view.OnSkinButtonClick, [this] { tasks.Run(flow.Navigate(Tab::Skins)); });
-    On(view.OnBattleModeButtonClick, [this] { tasks.Run(flow.Navigate(Tab::Battle)); });
+    On(view.OnStoreButtonClick, [this] { StoreClicked(); });
+    On(view.OnMapButtonClick, [this] { MapClicked(); });
+    On(view.OnSkinButtonClick, [this] { SkinsClicked(); });
+    On(view.OnBattleModeButtonClick, [this] { BattleClicked(); });
     On(view.OnEnabled, [this] { SetSavedProgress(); });
     SetSavedProgress();
+}
+
+void MainScreenWindowController::ShowLevelUp() {
+    tasks.Run(flow.ShowModal<LevelUpWindowController>());
+}
+
+void MainScreenWindowController::ShowSettings() {
+    tasks.Run(flow.ShowModal<app::SettingsWindowController>());
+}
+
+void MainScreenWindowController::NextLevel() {
+    tasks.Run(flow.ShowModal<VictoryWindowController>());
+}
+
+void MainScreenWindowController::ShowRemoteLoad() {
+    tasks.Run(flow.ShowModal<RemoteLoadWindowController>());
+}
+
+void MainScreenWindowController::AntPowerButtonClick() {
+    tasks.Run(BuyUpgrade(&economy.AntPowerModel(), UpgradeTypes::ant_power));
+}
+
+void MainScreenWindowController::FoodUpgradeButtonClick() {
+    tasks.Run(BuyUpgrade(&economy.TapFoodModel(), UpgradeTypes::food_upgrade));
+}
+
+void MainScreenWindowController::RefillLimitButtonClick() {
+    tasks.Run(BuyUpgrade(&economy.RefillLimitModel(), UpgradeTypes::max_limit));
+}
+
+void MainScreenWindowController::RefillSpeedButtonClick() {
+    tasks.Run(BuyUpgrade(&economy.RefillSpeedModel(), UpgradeTypes::fast_refill));
+}
+
+void MainScreenWindowController::UpdateGrowAnt() {
+    Redraw(&MainScreenWindowView::UpdateGrowAntButton);
+}
+
+void MainScreenWindowController::UpdateTapFood() {
+    Redraw(&MainScreenWindowView::UpdateFoodUpgradeButton);
+}
+
+void MainScreenWindowController::UpdateAntPower() {
+    Redraw(&MainScreenWindowView::UpdateAntPowerButton);
+}
+
+void MainScreenWindowController::UpdateRefillLimit() {
+    Redraw(&MainScreenWindowView::UpdateRefillLimitButton);
+}
+
+void MainScreenWindowController::UpdateRefillSpeed() {
+    Redraw(&MainScreenWindowView::UpdateRefillSpeedButton);
+}
+
+void MainScreenWindowController::Redraw(RedrawButton redraw) {
+    (View().*redraw)(economy);
+    UpdateAffordable();  // A booster changes prices and income while no resource changes.
+}
+
+void MainScreenWindowController::StoreClicked() {
+    tasks.Run(flow.Navigate(Tab::Shop));
+}
+
+void MainScreenWindowController::MapClicked() {
+    tasks.Run(flow.Navigate(Tab::Map));
+}
+
+void MainScreenWindowController::SkinsClicked() {
+    tasks.Run(flow.Navigate(Tab::Skins));
+}
+
+void MainScreenWindowController::BattleClicked() {
+    tasks.Run(flow.Navigate(Tab::Battle));
 }
 
 void MainScreenWindowController::FoodButtonClick() {
@@ -108,7 +166,11 @@ void MainScreenWindowController::SpawnAnt() {
     world.AddAnt();
     View().GrowBar().SetAntCount(count);
     analytics.AntAdded(count);
-    if (count >= remoteConfig.instagramAntCount) tasks.Run(flow.ShowInstagramPopup());
+    CheckInstagramPopup(count);
+}
+
+void MainScreenWindowController::CheckInstagramPopup(int antCount) {
+    if (antCount >= remoteConfig.instagramAntCount) tasks.Run(flow.ShowInstagramPopup());
 }
 
 void MainScreenWindowController::SetPermanentDNA() {

@@ -34,19 +34,40 @@ protected:
     void DoInitialize() override;
 
 private:
-    using Redraw = void (MainScreenWindowView::*)(const EconomyModelContainer&);
+    using RedrawButton = void (MainScreenWindowView::*)(const EconomyModelContainer&);
 
     void On(const Event<>& event, std::function<void()> handler) {
         subscriptions += event.Subscribe(std::move(handler));
     }
-    template <class Window>
-    void ShowModalOn(const Event<>& event);
-    void RedrawOnChange(const BaseUpgrade& model, Redraw redraw);
+
+    void ShowLevelUp();
+    void ShowSettings();
+    void NextLevel();
+    void ShowRemoteLoad();
 
     void FoodButtonClick();
     void GrowButtonClick();
+    void AntPowerButtonClick();
+    void FoodUpgradeButtonClick();
+    void RefillLimitButtonClick();
+    void RefillSpeedButtonClick();
     Task<> BuyUpgrade(LevelUpgrade* model, UpgradeTypes kind);
+
+    void UpdateGrowAnt();
+    void UpdateTapFood();
+    void UpdateAntPower();
+    void UpdateRefillLimit();
+    void UpdateRefillSpeed();
+    void Redraw(RedrawButton redraw);
+
+    void StoreClicked();
+    /// Also when the location is complete.
+    void MapClicked();
+    void SkinsClicked();
+    void BattleClicked();
+
     void SpawnAnt();
+    void CheckInstagramPopup(int antCount);
     void SetPermanentDNA();
     void SetSavedProgress();
     void UpdateButtons(GameResource changed);
