@@ -164,7 +164,7 @@ protected:
         driver.Until("BattleReviveWindowView/reviveButton", 120);
         driver.Wait(0.5);
     }
-    TimerBar& Bar() { return driver.Visible("BattleReviveWindowView/timerBar").Get<TimerBar>(); }
+    float Fill() { return driver.Visible("BattleReviveWindowView/timerBar/fill").Get<Graphic>().fillAmount; }
 };
 
 TEST_F(Revive, RunningOutOpensTheLoseWindowOnce) {
@@ -175,14 +175,15 @@ TEST_F(Revive, RunningOutOpensTheLoseWindowOnce) {
 }
 
 TEST_F(Revive, TheCountdownStandsStillDuringAVideoAndAFailedOneRunsItOnOnce) {
-    const int before = Bar().Shown();
+    const float before = Fill();
     driver.Tap("BattleReviveWindowView/reviveButton");
     driver.Until("PlaceholderAds/closeButton");
     driver.Wait(2);
     driver.Tap("PlaceholderAds/closeButton");
     driver.Wait(0.2);
-    EXPECT_EQ(Bar().Shown(), before);
-    driver.Until("BattleLoseWindowView/claim", before + 1);
+    EXPECT_NEAR(Fill(), before, 0.05f) << "the bar stood still for the two seconds of the video";
+    EXPECT_FALSE(driver.Sees("BattleLoseWindowView"));
+    driver.Until("BattleLoseWindowView/claim", before * 5 + 1);
     driver.Wait(6);
     EXPECT_THAT(Popups("battle_revive"), ElementsAre("show", "accept", "skip"));
     EXPECT_THAT(Popups("battle_loseresult"), ElementsAre("show"));
