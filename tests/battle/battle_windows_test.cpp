@@ -7,7 +7,9 @@
 #include "battle/screens/boosters/battle_booster_windows.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "battle/widgets/battle_controls.h"
+#include "battle/widgets/power_up_widget.h"
 #include "colony/economy/economy_model_container.h"
+#include "core/hud/widget_commands.h"
 #include "core/saves/data_container.h"
 #include "engine/host/ad_sdk.h"
 #include "services/ads/ads_data.h"
@@ -283,6 +285,39 @@ TEST_F(PowerUps, DecliningMayBeFollowedByAnInterstitialAndTheNoAdsPopup) {
     EXPECT_THAT(popups.calls, ElementsAre("no ads"));
     EXPECT_THAT(Popups("get_x2_strength"), ElementsAre("show", "skip"));
     EXPECT_TRUE(driver.Sees("BattlePowerUpWidgetView/damageButton")) << "nothing was bought";
+}
+
+TEST_F(BattleWindows, TheFreeUpgradeIsOfferedOnceABattleAndNeverWhileVideosAreFree) {
+    SetLevel(5);
+    // Its power and health are too dear for what a fight pays.
+    GiveSave("PlayerUpgradeProgressData",
+             R"({"ant_power_level": 40, "ant_health_level": 40, "ant_count": {"ant-normal": 12}})");
+    OpenArena();
+    int offers = 0;
+    const Subscription offered =
+        Boosters().FreeUpgradeModel().OnBecomeAvailable.Subscribe([&](const std::string&) { ++offers; });
+    auto& windows = driver.Resolve<WindowsController>();
+    const auto showAgain = [&] {
+        const Task<> shown =
+            driver.Resolve<ShowWidgetCommandProvider>().Create(false).Execute<BattlePowerUpWidgetController>();
+        driver.Wait(0.5);
+    };
+    showAgain();
+    showAgain();
+    EXPECT_EQ(offers, 0) << "raised already when the screen first showed";
+    Win();
+    TapWhenShown("BattleVictoryNormalWindowView/plainButton");
+    driver.Until("BattleGameWindowView/fightButton", 10);
+    driver.Wait(0.5);
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(windows.IsOnTop<BattleGameWindowController>());
+
+    FreeVideos();
+    Win();
+    TapWhenShown("BattleVictoryNormalWindowView/plainButton");
+    driver.Until("BattleGameWindowView/fightButton", 10);
+    driver.Wait(0.5);
+    EXPECT_EQ(offers, 1);
 }
 
 TEST(BoosterTerms, PickTheWordForEachCount) {
