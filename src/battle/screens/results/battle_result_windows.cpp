@@ -20,34 +20,34 @@ using colony::ClaimKind;
 using Constants = BattleGameConstants;
 
 const BattleResultKind BattleVictoryNormalWindowController::Kind = {
-    Placements::BattleModeWinPopup,
-    Constants::NORMAL_REWARD_WITH_ADS_MULTIPLIER,
-    Constants::NORMAL_REWARD_WITH_GEM_MULTIPLIER,
-    Constants::NORMAL_GEMS_FOR_MULTIPLY_REWARD,
-    2,
-    true,
-    true,
-    HapticType::Success,
+    .placement = Placements::BattleModeWinPopup,
+    .adsMultiplier = Constants::NORMAL_REWARD_WITH_ADS_MULTIPLIER,
+    .gemMultiplier = Constants::NORMAL_REWARD_WITH_GEM_MULTIPLIER,
+    .gemCost = Constants::NORMAL_GEMS_FOR_MULTIPLY_REWARD,
+    .plainDelay = 2,
+    .plainAfterInterstitial = true,
+    .isVictory = true,
+    .haptic = HapticType::Success,
 };
 const BattleResultKind BattleVictoryBossWindowController::Kind = {
-    Placements::BattleModeWinPopup,
-    Constants::BOSS_REWARD_WITH_ADS_MULTIPLIER,
-    0,
-    0,
-    0,
-    false,
-    true,
-    HapticType::Success,
+    .placement = Placements::BattleModeWinPopup,
+    .adsMultiplier = Constants::BOSS_REWARD_WITH_ADS_MULTIPLIER,
+    .gemMultiplier = 0,
+    .gemCost = 0,
+    .plainDelay = 0,
+    .plainAfterInterstitial = false,
+    .isVictory = true,
+    .haptic = HapticType::Success,
 };
 const BattleResultKind BattleLoseWindowController::Kind = {
-    Placements::BattleModeLosePopup,
-    Constants::LOSE_REWARD_WITH_ADS_MULTIPLIER,
-    Constants::LOSE_REWARD_WITH_GEM_MULTIPLIER,
-    Constants::LOSE_GEMS_FOR_MULTIPLY_REWARD,
-    2,
-    true,
-    false,
-    HapticType::Failure,
+    .placement = Placements::BattleModeLosePopup,
+    .adsMultiplier = Constants::LOSE_REWARD_WITH_ADS_MULTIPLIER,
+    .gemMultiplier = Constants::LOSE_REWARD_WITH_GEM_MULTIPLIER,
+    .gemCost = Constants::LOSE_GEMS_FOR_MULTIPLY_REWARD,
+    .plainDelay = 2,
+    .plainAfterInterstitial = true,
+    .isVictory = false,
+    .haptic = HapticType::Failure,
 };
 
 SuperNumber BattleResultWindowModel::Reward() const {
