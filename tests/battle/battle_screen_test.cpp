@@ -238,11 +238,16 @@ TEST_F(BattleScreen, TheRoadmapRunsToTheSecondBossAndStartsAgainAfterIt) {
     EXPECT_THAT(steps(), testing::ElementsAre("16", "17", "18", "19", "20!", "21", "22", "23", "24", "25!"));
     EXPECT_EQ(active(), 0);
     driver.Quit();
-    driver.Start();
-    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
-    TapWhenShown("MainScreenWindowView/battleModeButton");
-    driver.Until("BattleProgressWidgetView");
+    OpenBattle();
     EXPECT_EQ(steps().front(), "16") << "The roadmap is kept";
+
+    // On a boss level with no roadmap kept, the boss counts as the first of the two.
+    driver.Quit();
+    GiveSave("BattleLevelProgressData", R"({"current_level": 9})");
+    GiveSave("BattleRoadmapData", "{}");
+    OpenBattle();
+    EXPECT_THAT(steps(), testing::ElementsAre("6", "7", "8", "9", "10!", "11", "12", "13", "14", "15!"));
+    EXPECT_EQ(active(), 4);
 }
 
 TEST_F(BattleScreen, AFirstVisitPointsAtTheFightButtonUntilItIsTapped) {
