@@ -42,7 +42,6 @@ Task<> ShopWindowController::ShowWindow() {
     View().UpdateGems(resourceProvider->GetResourceValue(ResourceType::gem));
     View().UpdateFood(resourceProvider->GetResourceValue(ResourceType::food));
     View().SetBattleLock(IsBattleModUnlocked());
-    View().EnableButtons(true);
 
     shownSubscriptions = {};
     shownSubscriptions += View().BuyPressed.Subscribe([this](const std::string& id) { tasks.Run(OnBuyPressed(id)); });
@@ -107,7 +106,7 @@ Task<> ShopWindowController::OnBuyPressed(std::string id) {
         co_return;
     }
     PurchaseResult result = PurchaseResult::FromKnownError(FailureReason::Unknown, false);
-    if (product->IsRewarded() && !product->IsLocal()) {
+    if (product->IsRewarded()) {
         if (rewardedStageManager->GetStageTimer().first) {
             rewardedPopup->Accept();
             result = co_await Request(product);
