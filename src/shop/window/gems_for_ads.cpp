@@ -35,8 +35,9 @@ void GemsForAdsData::Describe(Archive& archive) {
 
 void GemsForAdsModel::Describe(Archive& archive) {
     BasicRemoteConfig::Describe(archive);
-    archive.Field("gems", gems);
-    archive.Field("timers", timers);
+    // The remote values are plain, so a list named here keeps its authored entries.
+    archive.Remote("gems", gems, "ShopGemsForAdsGems");
+    archive.Remote("timers", timers, "ShopGemsForAdsTimers");
     archive.Remote("resetTime", resetTime, "ShopGemsForAdsResetTime");
 }
 

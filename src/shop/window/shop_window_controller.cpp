@@ -136,8 +136,8 @@ Task<> ShopWindowController::OnBuyPressed(std::string id) {
 }
 
 Task<> ShopWindowController::OnTabPressed(colony::Tab tab) {
-    if (tab == colony::Tab::Shop) co_return;
-    if (tab == colony::Tab::Battle && !IsBattleModUnlocked()) co_return;
+    // A tab that leads nowhere, such as the battle below its level, does nothing at all.
+    if (!flow->CanNavigate(tab)) co_return;
     gameAnalytics->ShopClose();
     co_await flow->Navigate(tab);
 }
