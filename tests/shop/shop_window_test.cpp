@@ -166,7 +166,12 @@ TEST_F(ShopWindowTest, SugarIsSoldForGemsAtTheDearestArmyUpgradeAndTheIncomeShow
     const SuperNumber before = sugar.SoftCurrency();
     BuyInShop("sugarTab", "sugarSmall");
     EXPECT_EQ(driver.TextOf("ShopWindowView/sugarSmall/title"), amount.ToLine("0.#"));
-    driver.Wait(1.5);
+    // With no icon to fly, the entry bounces away and comes back whole.
+    const Node& entry = *driver.Visible("ShopWindowView").Find("sugarSmall/scale");
+    driver.Wait(0.3);
+    EXPECT_LT(entry.LocalScale().x, 0.9f);
+    driver.Wait(1.2);
+    EXPECT_FLOAT_EQ(entry.LocalScale().x, 1);
     EXPECT_EQ(sugar.SoftCurrency(), before + amount);
     EXPECT_EQ(Held(ResourceType::gem), 0);
 
