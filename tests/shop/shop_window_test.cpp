@@ -39,6 +39,13 @@ protected:
 TEST_F(ShopWindowTest, TheBottomBarOfTheColonyMapAndSkinsScreensLeadsToTheShopAndBack) {
     OpenShop();
     EXPECT_EQ(Sent("shop_open"), 1);
+    // The tab that is on takes the list back to its section.
+    driver.Drag("ShopWindowView/scroll", {0, -1200});
+    driver.Wait(1);
+    ASSERT_FALSE(driver.Sees("ShopWindowView/offersSection/heading"));
+    driver.Tap("ShopWindowView/offersTab");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("ShopWindowView/offersSection/heading"));
     for (const char* screen : {"MapWindowView", "SkinsWindowView"}) {
         const std::string tab = screen == std::string("MapWindowView") ? "mapButton" : "skinButton";
         driver.Tap("ShopWindowView/" + tab);

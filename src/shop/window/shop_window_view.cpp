@@ -85,6 +85,7 @@ void ShopWindowCategoryButton::OnLoad() {
 
 void ShopWindowCategoryButton::SetToggleOn() {
     if (!toggle->IsOn()) toggle->SetOn(true);
+    switchedOn = false;  // That was no tap, so the next one on it scrolls.
 }
 
 void EmptyGroupChecker::OnLoad() {
