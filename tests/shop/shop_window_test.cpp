@@ -245,5 +245,14 @@ TEST_F(ShopWindowTest, TheGemsLadderPaysEachRungAfterItsWaitAndStartsAgainAfterI
     EXPECT_EQ(driver.TextOf("ShopWindowView/item1/gemsText"), "+5");
 }
 
+TEST_F(ShopTest, AStoredStepBeyondTheGemsLadderStartsItAgain) {
+    for (const int step : {9, -1}) {
+        GiveSave("GemsForAdsData", fmt::format(R"({{"Step": {}}})", step));
+        StartColony();
+        EXPECT_EQ(driver.Resolve<GemsForAdsModel>().Data().Step, 0) << step;
+        driver.Quit();
+    }
+}
+
 }  // namespace
 }  // namespace tests
