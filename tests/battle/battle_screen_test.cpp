@@ -151,7 +151,7 @@ TEST_F(BattleScreen, ThreeLossesInARowOfferTheSkipForAVideoUntilAWin) {
     EXPECT_FALSE(driver.Sees("BattleSkipWidgetView"));
 }
 
-TEST_F(BattleScreen, ItsBottomBarLeavesTheArenaAndTheSettingsOpenOverIt) {
+TEST_F(BattleScreen, ItsBottomBarLeavesForTheOtherScreensAndTheSettingsOpenOverIt) {
     OpenBattle();
     // The screen and its widgets stand above a banner alike.
     const auto bottom = [&](std::string_view address) { return driver.Visible(address).GetRect().ScreenRect(); };
@@ -172,15 +172,23 @@ TEST_F(BattleScreen, ItsBottomBarLeavesTheArenaAndTheSettingsOpenOverIt) {
     driver.Tap("BattleGameWindowView/skinButton");
     driver.Until("SkinsWindowView");
     EXPECT_FALSE(SeesAnyWidget());
-    EXPECT_EQ(Sent(Events::BattleClose), 0) << "The skins are a part of the game that is not the colony";
+    EXPECT_EQ(Sent(Events::BattleClose), 0) << "Only the map, the shop and the colony report the leaving";
 
     TapWhenShown("SkinsWindowView/bottomBar/battleModeButton");
     driver.Until("BattleGameWindowView/fightButton");
     driver.Wait(0.5);
     EXPECT_TRUE(SeesAllWidgets());
+    driver.Tap("BattleGameWindowView/storeButton");
+    driver.Until("ShopWindowView");
+    EXPECT_EQ(Sent(Events::BattleClose), 1);
+    TapWhenShown("ShopWindowView/battleModeButton");
+    driver.Until("BattleGameWindowView/fightButton");
+    driver.Wait(0.5);
+    EXPECT_TRUE(SeesAllWidgets());
+
     driver.Tap("BattleGameWindowView/colonyButton");
     driver.Until("MainScreenWindowView/foodButton");
-    EXPECT_EQ(Sent(Events::BattleClose), 1);
+    EXPECT_EQ(Sent(Events::BattleClose), 2);
     EXPECT_FALSE(SeesAnyWidget());
     const SuperNumber food = driver.Resolve<GameResourceProvider>().GetResourceValue(ResourceType::food);
     driver.Tap("MainScreenWindowView/foodButton");
