@@ -157,7 +157,7 @@ TEST_F(BattleScreen, ThreeLossesInARowOfferTheSkipForAVideoUntilAWin) {
     EXPECT_FALSE(driver.Sees("BattleSkipWidgetView"));
 }
 
-TEST_F(BattleScreen, ItsBottomBarLeavesTheArenaAndTheSettingsOpenOverIt) {
+TEST_F(BattleScreen, ItsBottomBarLeavesForTheOtherScreensAndTheSettingsOpenOverIt) {
     OpenBattle();
     // The screen and its widgets stand above a banner alike.
     const auto bottom = [&](std::string_view address) { return driver.Visible(address).GetRect().ScreenRect(); };
@@ -178,15 +178,23 @@ TEST_F(BattleScreen, ItsBottomBarLeavesTheArenaAndTheSettingsOpenOverIt) {
     driver.Tap("BattleGameWindowView/skinButton");
     driver.Until("SkinsWindowView");
     EXPECT_FALSE(SeesAnyWidget());
-    EXPECT_EQ(Sent(Events::BattleClose), 0) << "The skins are a part of the game that is not the colony";
+    EXPECT_EQ(Sent(Events::BattleClose), 0) << "Only the map, the shop and the colony report the leaving";
 
     TapWhenShown("SkinsWindowView/bottomBar/battleModeButton");
     driver.Until("BattleGameWindowView/fightButton");
     driver.Wait(0.5);
     EXPECT_TRUE(SeesAllWidgets());
+    driver.Tap("BattleGameWindowView/storeButton");
+    driver.Until("ShopWindowView");
+    EXPECT_EQ(Sent(Events::BattleClose), 1);
+    TapWhenShown("ShopWindowView/battleModeButton");
+    driver.Until("BattleGameWindowView/fightButton");
+    driver.Wait(0.5);
+    EXPECT_TRUE(SeesAllWidgets());
+
     driver.Tap("BattleGameWindowView/colonyButton");
     driver.Until("MainScreenWindowView/foodButton");
-    EXPECT_EQ(Sent(Events::BattleClose), 1);
+    EXPECT_EQ(Sent(Events::BattleClose), 2);
     EXPECT_FALSE(SeesAnyWidget());
     const SuperNumber food = driver.Resolve<GameResourceProvider>().GetResourceValue(ResourceType::food);
     driver.Tap("MainScreenWindowView/foodButton");
@@ -244,11 +252,16 @@ TEST_F(BattleScreen, TheRoadmapRunsToTheSecondBossAndStartsAgainAfterIt) {
     EXPECT_THAT(steps(), testing::ElementsAre("16", "17", "18", "19", "20!", "21", "22", "23", "24", "25!"));
     EXPECT_EQ(active(), 0);
     driver.Quit();
-    driver.Start();
-    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
-    TapWhenShown("MainScreenWindowView/battleModeButton");
-    driver.Until("BattleProgressWidgetView");
+    OpenBattle();
     EXPECT_EQ(steps().front(), "16") << "The roadmap is kept";
+
+    // On a boss level with no roadmap kept, the boss counts as the first of the two.
+    driver.Quit();
+    GiveSave("BattleLevelProgressData", R"({"current_level": 9})");
+    GiveSave("BattleRoadmapData", "{}");
+    OpenBattle();
+    EXPECT_THAT(steps(), testing::ElementsAre("6", "7", "8", "9", "10!", "11", "12", "13", "14", "15!"));
+    EXPECT_EQ(active(), 4);
 }
 
 TEST_F(BattleScreen, AFirstVisitPointsAtTheFightButtonUntilItIsTapped) {

@@ -1,4 +1,5 @@
 #include "app/installers/installers.h"
+#include "app/settings/settings_window_model.h"
 #include "battle/screens/battle_ui_scene.h"
 #include "boosters/skins/skins_installer.h"
 #include "colony/screens/screens_installer.h"
@@ -16,6 +17,9 @@ void UiSceneInstaller::InstallBindings(Scene& scene) {
     HudSystemInstaller::InstallBindings(scene);
 
     Container& container = scene.GetContainer();
+    // The shop sells the colony's and the battle's goods, so it is composed where both are seen.
+    shop::ShopInstaller::InstallBindings(
+        scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
     colony::ScreensInstaller::InstallBindings(scene);
     shop::ShopInstaller::InstallPopups(scene);
     container.Bind<ObjectToRenderTextureRendererController>();

@@ -59,10 +59,14 @@ bool ScreenFlow::IsPopupInFront() const {
     return !windows->OpenedWindows().empty();
 }
 
+bool ScreenFlow::CanNavigate(Tab tab) const {
+    if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) return false;
+    return tab != Tab::Battle || IsBattleModUnlocked();
+}
+
 Task<> ScreenFlow::Navigate(Tab tab) {
-    if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) co_return;
+    if (!CanNavigate(tab)) co_return;
     if (tab == Tab::Battle) {
-        if (!IsBattleModUnlocked()) co_return;
         const IBattleCurrencyProgress* currency = battleCurrencyProgress.TryGet();
         analytics->BattleModeOpened((currency ? currency->SoftCurrency() : SuperNumber()).ToLine());
     }

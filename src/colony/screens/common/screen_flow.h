@@ -20,6 +20,8 @@ public:
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
     Task<> Navigate(Tab tab);
+    /// Whether `Navigate` would go anywhere.
+    bool CanNavigate(Tab tab) const;
     /// An interstitial, the screen, then the no-ads popup if it is due. It first waits for every popup to close.
     Task<> ChangeScreen(Tab tab);
     /// Opens a popup, if the game has it.
