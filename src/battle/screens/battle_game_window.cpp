@@ -103,7 +103,7 @@ Task<> BattleGameWindowController::ShowWindow() {
     const ShowWidgetCommand show = showWidget->Create(false);
     co_await WhenAll(BaseWindowController::ShowWindow(), show.Execute<BattleUpgradeWidgetController>(),
                      show.Execute<BattleProgressWidgetController>(), show.Execute<BattleCurrencyWidgetController>(),
-                     show.Execute<BattleHealthWidgetController>(), show.Execute<BattlePowerUpWidgetController>());
+                     show.Execute<BattleHealthWidgetController>());
     OnWindowDidShown();
 }
 
@@ -112,6 +112,7 @@ void BattleGameWindowController::OnWindowDidShown() {
         customAdsService->IsRewardedAvailable(Placements::BattleModeBattleSkip)) {
         tasks.Run(showWidget->Create(true).Execute<BattleSkipWidgetController>());
     }
+    tasks.Run(showWidget->Create(true).Execute<BattlePowerUpWidgetController>());
 }
 
 Task<> BattleGameWindowController::ForceHide() {
