@@ -69,6 +69,7 @@ public:
             if (const std::optional<std::string> way = anything ? std::nullopt : AWayBack()) {
                 Note("tap {}", *way);
                 driver.Tap(*way);
+                driver.Wait(0.2);  // As a player would, to see what the tap did.
             } else if (anything) {
                 TapSomethingTappable();
             } else {
@@ -145,7 +146,7 @@ private:
     void Note(fmt::format_string<Args...> format, Args&&... args) {
         journal.push_back(fmt::format("{:8.2f} ", driver.Game().time.unscaledNow) +
                           fmt::format(format, std::forward<Args>(args)...));
-        if (journal.size() > 60) journal.pop_front();
+        if (journal.size() > 400) journal.pop_front();
     }
 
     drive::Driver& driver;
