@@ -1,5 +1,6 @@
 #include "battle/screens/battle_ui_scene.h"
 
+#include "battle/screens/results/battle_result_windows.h"
 #include "battle/widgets/battle_hud_widgets.h"
 #include "battle/widgets/upgrade_widget.h"
 #include "core/windows/window_commands.h"
@@ -44,6 +45,9 @@ void BattleUISceneInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<BattleUpgradeWidgetModel>();
     container.Bind<BattleProgressWidgetModel>();
+    container.Bind<BattleLoseWindowModel>();
+    container.Bind<BattleVictoryNormalWindowModel>();
+    container.Bind<BattleVictoryBossWindowModel>();
 }
 
 }  // namespace battle

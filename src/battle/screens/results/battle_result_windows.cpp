@@ -50,6 +50,20 @@ const BattleResultKind BattleLoseWindowController::Kind = {
     .haptic = HapticType::Failure,
 };
 
+BattleVictoryNormalWindowModel::BattleVictoryNormalWindowModel(const IBattleMainModelInfo& info,
+                                                               BattleCurrencyProgressModel& currency,
+                                                               GameResourceProvider& resources)
+    : BattleResultWindowModel(BattleVictoryNormalWindowController::Kind, info, currency, resources) {}
+
+BattleVictoryBossWindowModel::BattleVictoryBossWindowModel(const IBattleMainModelInfo& info,
+                                                           BattleCurrencyProgressModel& currency,
+                                                           GameResourceProvider& resources)
+    : BattleResultWindowModel(BattleVictoryBossWindowController::Kind, info, currency, resources) {}
+
+BattleLoseWindowModel::BattleLoseWindowModel(const IBattleMainModelInfo& info, BattleCurrencyProgressModel& currency,
+                                             GameResourceProvider& resources)
+    : BattleResultWindowModel(BattleLoseWindowController::Kind, info, currency, resources) {}
+
 SuperNumber BattleResultWindowModel::Reward() const {
     return info.GenerateReward().reward;
 }
@@ -117,8 +131,7 @@ Task<> BattleResultWindowView::AnimateClaim(int rewardCount) {
 void BattleResultWindowController::Construct(Container& container, Lazy<colony::IPopupProvider> popups) {
     container.ResolveInto(flow, windows, ads, analytics, loadable, restorable, levelInfo, currency, vibration, audio);
     popupProvider = popups;
-    model.emplace(kind, container.Resolve<IBattleMainModelInfo>(), *currency,
-                  container.Resolve<GameResourceProvider>());
+    model = &resolveModel(container);
 }
 
 void BattleResultWindowController::DoInitialize() {

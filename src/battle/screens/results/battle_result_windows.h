@@ -62,6 +62,25 @@ private:
     GameResourceProvider& resources;
 };
 
+/// The models of the three windows, one of each for the run, bound in the interface's scene.
+class BattleVictoryNormalWindowModel final : public BattleResultWindowModel {
+public:
+    BattleVictoryNormalWindowModel(const IBattleMainModelInfo& info, BattleCurrencyProgressModel& currency,
+                                   GameResourceProvider& resources);
+};
+
+class BattleVictoryBossWindowModel final : public BattleResultWindowModel {
+public:
+    BattleVictoryBossWindowModel(const IBattleMainModelInfo& info, BattleCurrencyProgressModel& currency,
+                                 GameResourceProvider& resources);
+};
+
+class BattleLoseWindowModel final : public BattleResultWindowModel {
+public:
+    BattleLoseWindowModel(const IBattleMainModelInfo& info, BattleCurrencyProgressModel& currency,
+                          GameResourceProvider& resources);
+};
+
 /// The reward's showcase, its three claims, the gems held and the icons that fly when it is claimed. The template
 /// says which claims it offers.
 class BattleResultWindowView : public BaseAnimatedWindowView {
@@ -93,7 +112,9 @@ private:
 /// sets up the next fight and opens the battle screen again. One outcome for each showing.
 class BattleResultWindowController : public WindowController {
 public:
-    explicit BattleResultWindowController(const BattleResultKind& kind) : kind(kind) {}
+    /// `ResolveModel` finds the window's own model.
+    BattleResultWindowController(const BattleResultKind& kind, BattleResultWindowModel& (*resolveModel)(Container&))
+        : kind(kind), resolveModel(resolveModel) {}
     void Construct(Container& container, Lazy<colony::IPopupProvider> popups);
 
     Task<> ShowWindow() override;
@@ -109,7 +130,8 @@ private:
     Task<> ClaimRewardAndContinue(SuperNumber reward);
 
     const BattleResultKind& kind;
-    std::optional<BattleResultWindowModel> model;
+    BattleResultWindowModel& (*resolveModel)(Container&);
+    BattleResultWindowModel* model = nullptr;
     colony::ScreenFlow* flow = nullptr;
     WindowsController* windows = nullptr;
     CustomAdsService* ads = nullptr;
@@ -126,6 +148,11 @@ private:
     bool isClaimed = false;
 };
 
+template <class Model>
+BattleResultWindowModel& ResolveModel(Container& container) {
+    return container.Resolve<Model>();
+}
+
 class BattleVictoryNormalWindowView final : public BattleResultWindowView {};
 class BattleVictoryBossWindowView final : public BattleResultWindowView {};
 class BattleLoseWindowView final : public BattleResultWindowView {};
@@ -135,7 +162,8 @@ class BattleVictoryNormalWindowController final : public BattleResultWindowContr
 public:
     using ViewType = BattleVictoryNormalWindowView;
     static const BattleResultKind Kind;
-    BattleVictoryNormalWindowController() : BattleResultWindowController(Kind) {}
+    BattleVictoryNormalWindowController()
+        : BattleResultWindowController(Kind, ResolveModel<BattleVictoryNormalWindowModel>) {}
 };
 
 /// A won boss level, which pays gems.
@@ -143,7 +171,8 @@ class BattleVictoryBossWindowController final : public BattleResultWindowControl
 public:
     using ViewType = BattleVictoryBossWindowView;
     static const BattleResultKind Kind;
-    BattleVictoryBossWindowController() : BattleResultWindowController(Kind) {}
+    BattleVictoryBossWindowController()
+        : BattleResultWindowController(Kind, ResolveModel<BattleVictoryBossWindowModel>) {}
 };
 
 /// A lost fight, which still pays the damage dealt in sugar, and sets up the same level again.
@@ -151,7 +180,7 @@ class BattleLoseWindowController final : public BattleResultWindowController {
 public:
     using ViewType = BattleLoseWindowView;
     static const BattleResultKind Kind;
-    BattleLoseWindowController() : BattleResultWindowController(Kind) {}
+    BattleLoseWindowController() : BattleResultWindowController(Kind, ResolveModel<BattleLoseWindowModel>) {}
 };
 
 }  // namespace battle
