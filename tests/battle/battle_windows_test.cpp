@@ -396,6 +396,22 @@ TEST_F(LongBattleWindows, AStrongArmyBuysEachPowerUpWinsBeatsABossAndTakesItsTim
     EXPECT_GT(Held(ResourceType::gem), 200 - 40) << "the boss paid gems";
 }
 
+TEST_F(LongBattleWindows, AGemShortfallInAVictoryGoesThroughTheMiniShopAndBack) {
+    SetLevel(3);
+    GiveSave("PlayerUpgradeProgressData",
+             R"({"ant_power_level": 40, "ant_health_level": 40, "ant_count": {"ant-normal": 12}})");
+    driver.Start();
+    Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/battle_shortfall.txt"));
+    EXPECT_THAT(Popups("battle_winresult"), ElementsAre("show", "accept"))
+        << "a return from the mini-shop is no opening";
+    driver.Start();
+    driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
+    EXPECT_EQ(Level().Level(), 4);
+    EXPECT_GT(Sugar().SoftCurrency(), 0);
+    EXPECT_GE(Held(ResourceType::gem), 0);
+    EXPECT_LT(Held(ResourceType::gem), 200) << "the pack's gems paid for the claim";
+}
+
 TEST_F(LongBattleWindows, AWeakArmyIsRevivedOnceAndTakesItsLoss) {
     SetLevel(14);
     driver.Start();

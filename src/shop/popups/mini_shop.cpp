@@ -102,8 +102,7 @@ Task<> MiniShopController::ShowWindow() {
     const auto [closest, biggest] = shopModel.GetData();
     if (!biggest) {
         // No pack to show: go straight back, as a closed mini-shop would.
-        shopModel.Close();
-        tasks.Run(CloseAndShowPrevious());
+        tasks.Run(GoBack());
         co_return;
     }
     gameAnalytics.ShopOpen();
@@ -128,9 +127,14 @@ Task<> MiniShopController::Flow(std::optional<ElementData> closest, ElementData 
     }
     resourceUpdates = {};
     gameAnalytics.ShopClose();
-    shopModel.Close();
-    tasks.Run(CloseAndShowPrevious());
+    tasks.Run(GoBack());
     if (error) std::rethrow_exception(error);
+}
+
+Task<> MiniShopController::GoBack() {
+    // Whoever waits goes on only once the window below is back, so that it can tell that return from an opening.
+    const ScopeExit closed([this] { shopModel.Close(); });
+    co_await CloseAndShowPrevious();
 }
 
 void MiniShopController::OnResourceUpdated(const GameResource& resource) {

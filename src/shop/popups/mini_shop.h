@@ -87,6 +87,7 @@ public:
 
 private:
     Task<> Flow(std::optional<ElementData> closest, ElementData biggest);
+    Task<> GoBack();
     void OnResourceUpdated(const GameResource& resource);
 
     MiniShopModel& shopModel;
