@@ -48,6 +48,18 @@ TEST_F(RenderTest, TheInterfaceIsFilledClippedAndBlended) {
     EXPECT_NEAR(picture.At(98, 10)[2], 128, 3);
 }
 
+TEST_F(RenderTest, ACanvasThatHidesTheWorldLeavesOutTheCamerasOnTheScreen) {
+    Build(R"({"position": [1, 2, 0], "MeshRenderer": {"mesh": "cube", "tint": "#FF0000"}})");
+    Node& cover = Build(R"({"Canvas": {"hidesWorld": true}, "children": [
+        {"anchor": "topEdge", "size": [0, 200], "Panel": {"color": "#00FF00"}}]})");
+    Draw();
+    // Rows count from the bottom: the panel is at the top, and the rest is cleared to black.
+    EXPECT_EQ((std::string{Hue(74, 136), Hue(74, 20), Hue(74, 186)}), "--g");
+    cover.SetActive(false);
+    Draw();
+    EXPECT_EQ((std::string{Hue(74, 136), Hue(74, 20)}), "rb");
+}
+
 TEST_F(RenderTest, DrawCallsDoNotGrowWithMeshesOrLabels) {
     Node& canvas = Build(R"({"Canvas": {}})");
     const auto callsAfterAdding = [&](int count) {

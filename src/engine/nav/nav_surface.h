@@ -10,8 +10,9 @@ namespace engine {
 /// box and mesh `Collider`s on and below its node, triggers apart. Agents move over to a new build by themselves.
 class NavSurface : public Component {
 public:
-    /// A build takes this many frames however fast the machine is, so that a seed always plays the same.
-    static constexpr int BuildFrames = 10;
+    /// A build takes this many frames however fast the machine is, so that a seed always plays the same. A worker
+    /// builds the largest ground in about 50 ms, and a level waits for its ground before it shows.
+    static constexpr int BuildFrames = 4;
 
     void Describe(Archive& archive) override;
 
