@@ -11,7 +11,7 @@ namespace engine {
 class NavSurface : public Component {
 public:
     /// A build takes this many frames however fast the machine is, so that a seed always plays the same. A worker
-    /// builds the largest ground in about 50 ms, and a level waits for its ground before it shows.
+    /// builds a ground in 7 to 51 ms, and a level waits for its ground before it shows.
     static constexpr int BuildFrames = 4;
 
     void Describe(Archive& archive) override;
