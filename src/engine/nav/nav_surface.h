@@ -10,9 +10,8 @@ namespace engine {
 /// box and mesh `Collider`s on and below its node, triggers apart. Agents move over to a new build by themselves.
 class NavSurface : public Component {
 public:
-    /// A build takes this many frames however fast the machine is, so that a seed always plays the same. A worker
-    /// builds a ground in 7 to 51 ms, and a level waits for its ground before it shows.
-    static constexpr int BuildFrames = 4;
+    /// A build takes this many frames however fast the machine is, so that a seed always plays the same.
+    static constexpr int BuildFrames = 10;
 
     void Describe(Archive& archive) override;
 
