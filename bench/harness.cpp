@@ -7,13 +7,6 @@
 
 namespace {
 
-/// The time this thread has spent running: another program that takes the processor away does not count.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 thread_local std::size_t allocations = 0;
 
 void* CountedAllocation(std::size_t size) {
@@ -37,6 +30,12 @@ void operator delete(void* memory, std::size_t) noexcept {
 }
 
 namespace bench {
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void ExpectAtMost(std::string_view what, double figure, double bar) {
     fmt::print("{:<76} {:>8.3g}   at most {:<6g} {}\n", what, figure, bar, figure <= bar ? "ok" : "MISSED");

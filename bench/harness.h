@@ -12,6 +12,9 @@ namespace bench {
 
 using namespace tests;
 
+/// The time this thread has spent running: another program that takes the processor away does not count.
+double ThreadSeconds();
+
 /// Prints the figure beside its bar, and fails the run if it is above.
 void ExpectAtMost(std::string_view what, double figure, double bar);
 void ExpectAtLeast(std::string_view what, double figure, double bar);

@@ -99,7 +99,7 @@ void Engine::ForEachContainer(void (Container::*call)()) {
 }
 
 void Engine::Draw() {
-    graphics.DrawWorld(screen.size, time);
+    graphics.DrawWorld(screen.size, time, !ui.HidesWorld());
     ui.Draw();
 }
 

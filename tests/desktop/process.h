@@ -16,6 +16,7 @@ public:
     void Signal(int number) const;
     /// Its exit code, or -1 if it had to be killed.
     int Finish();
+    int Id() const { return id; }
 
     std::string output;
 

@@ -48,6 +48,36 @@ TEST_F(RenderTest, TheInterfaceIsFilledClippedAndBlended) {
     EXPECT_NEAR(picture.At(98, 10)[2], 128, 3);
 }
 
+TEST_F(RenderTest, ACanvasThatHidesTheWorldLeavesOutTheCamerasOnTheScreen) {
+    Build(R"({"position": [1, 2, 0], "MeshRenderer": {"mesh": "cube", "tint": "#FF0000"}})");
+    Node& cover = Build(R"({"Canvas": {"hidesWorld": true}, "children": [
+        {"anchor": "topEdge", "size": [0, 200], "Panel": {"color": "#00FF00"}}]})");
+    Draw();
+    // Rows count from the bottom: the panel is at the top, and the rest is cleared to black.
+    EXPECT_EQ((std::string{Hue(74, 136), Hue(74, 20), Hue(74, 186)}), "--g");
+    cover.SetActive(false);
+    Draw();
+    EXPECT_EQ((std::string{Hue(74, 136), Hue(74, 20)}), "rb");
+}
+
+TEST(BitmapTest, AShrunkPixelAveragesWhatItCovers) {
+    Bitmap wide({3, 2});
+    for (int x = 0; x < 3; ++x) {
+        wide.At(x, 0) = {static_cast<std::uint8_t>(x * 90), 0, 255, 255};
+        wide.At(x, 1) = {static_cast<std::uint8_t>(x * 90), 0, 255, 255};
+    }
+    const Bitmap shrunk = wide.Shrunk({2, 1});
+    ASSERT_EQ(shrunk.size, Int2(2, 1));
+    // Each covers one and a half: 0 and half of 90, then half of 90 and 180.
+    EXPECT_EQ(shrunk.At(0, 0), (Bitmap::Pixel{30, 0, 255, 255}));
+    EXPECT_EQ(shrunk.At(1, 0), (Bitmap::Pixel{150, 0, 255, 255}));
+    EXPECT_EQ(wide.Shrunk({1, 1}).At(0, 0), (Bitmap::Pixel{90, 0, 255, 255}));
+    // Halved, the odd column is left out.
+    const Bitmap halved = wide.Halved();
+    ASSERT_EQ(halved.size, Int2(1, 1));
+    EXPECT_EQ(halved.At(0, 0), (Bitmap::Pixel{45, 0, 255, 255}));
+}
+
 TEST_F(RenderTest, DrawCallsDoNotGrowWithMeshesOrLabels) {
     Node& canvas = Build(R"({"Canvas": {}})");
     const auto callsAfterAdding = [&](int count) {

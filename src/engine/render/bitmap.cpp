@@ -8,21 +8,44 @@ namespace engine {
 
 namespace {
 
-/// Shrinks the rows to `width` and transposes, so that two passes do both directions.
+/// Shrinks the rows to `width` and transposes, so that two passes do both directions. Each new pixel averages the
+/// old ones that it covers, weighed by how much of each it covers; the weights are the same for every row.
 Bitmap ShrinkAndTranspose(const Bitmap& source, int width) {
-    Bitmap result({source.size.y, width});
+    struct Span {
+        int first = 0;
+        int last = 0;
+        float firstWeight = 0;
+        float lastWeight = 0;
+        float scale = 0;
+    };
     const float step = static_cast<float>(source.size.x) / static_cast<float>(width);
+    std::vector<Span> spans(width);
+    for (int x = 0; x < width; ++x) {
+        const float from = step * static_cast<float>(x);
+        const float to = std::min(from + step, static_cast<float>(source.size.x));
+        Span& span = spans[x];
+        span.first = static_cast<int>(from);
+        span.last = std::max(span.first, static_cast<int>(std::ceil(to)) - 1);
+        span.firstWeight = std::min(to, static_cast<float>(span.first + 1)) - from;
+        span.lastWeight = span.last > span.first ? to - static_cast<float>(span.last) : 0;
+        span.scale = 1 / (to - from);
+    }
+
+    Bitmap result({source.size.y, width});
     for (int y = 0; y < source.size.y; ++y) {
+        const Bitmap::Pixel* row = &source.At(0, y);
         for (int x = 0; x < width; ++x) {
-            const float from = step * x;
-            const float to = std::min(from + step, static_cast<float>(source.size.x));
-            Vec4 sum(0);
-            for (int i = static_cast<int>(from); i < to; ++i) {
-                const Bitmap::Pixel& pixel = source.At(i, y);
-                sum +=
-                    Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) * (std::min(to, i + 1.f) - std::max<float>(from, i));
+            const Span& span = spans[x];
+            float sum[4];
+            for (int c = 0; c < 4; ++c) sum[c] = static_cast<float>(row[span.first][c]) * span.firstWeight;
+            for (int i = span.first + 1; i < span.last; ++i) {
+                for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(row[i][c]);
             }
-            for (int c = 0; c < 4; ++c) result.At(y, x)[c] = static_cast<std::uint8_t>(sum[c] / (to - from) + 0.5f);
+            if (span.last > span.first) {
+                for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(row[span.last][c]) * span.lastWeight;
+            }
+            Bitmap::Pixel& pixel = result.At(y, x);
+            for (int c = 0; c < 4; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] * span.scale + 0.5f);
         }
     }
     return result;
@@ -43,7 +66,12 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
     if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), -4 * bitmap.size.x, nullptr))
         Fail("{}", png.message);
     for (Pixel& pixel : bitmap.pixels) {
-        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+        if (pixel[3] == 255) continue;  // Most pixels of a picture are opaque.
+        for (int c = 0; c < 3; ++c) {
+            // The nearest whole number to colour * alpha / 255, without a division.
+            const int scaled = pixel[c] * pixel[3] + 128;
+            pixel[c] = static_cast<std::uint8_t>((scaled + (scaled >> 8)) >> 8);
+        }
     }
     return bitmap;
 }
@@ -62,6 +90,23 @@ std::string Bitmap::ToPng() const {
     }
     bytes.resize(length);
     return bytes;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap result(glm::max(size / 2, Int2(1)));
+    for (int y = 0; y < result.size.y; ++y) {
+        const Pixel* low = &At(0, std::min(2 * y, size.y - 1));
+        const Pixel* high = &At(0, std::min(2 * y + 1, size.y - 1));
+        for (int x = 0; x < result.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            Pixel& pixel = result.At(x, y);
+            for (int c = 0; c < 4; ++c) {
+                const int sum = low[left][c] + low[right][c] + high[left][c] + high[right][c];
+                pixel[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return result;
 }
 
 Bitmap Bitmap::Shrunk(Int2 newSize) const {

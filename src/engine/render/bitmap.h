@@ -24,6 +24,8 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * size.x + x]; }
     /// Each new pixel is the average of the area it covers.
     Bitmap Shrunk(Int2 newSize) const;
+    /// Half as wide and high, rounded down: each new pixel is the average of four.
+    Bitmap Halved() const;
 
     Int2 size;
     std::vector<Pixel> pixels;

@@ -37,7 +37,7 @@ Bitmap Graphics::ReadPixels(const RenderTexture& source) {
     return GetRenderer().ReadPixels(source);
 }
 
-void Graphics::DrawWorld(Int2 screenSize, const Time& time) {
+void Graphics::DrawWorld(Int2 screenSize, const Time& time, bool onScreen) {
     Renderer& gl = GetRenderer();
     gl.stats = {};
     if (!screen || screen->Size() != screenSize) {
@@ -53,6 +53,7 @@ void Graphics::DrawWorld(Int2 screenSize, const Time& time) {
 
     bool screenDrawn = false;
     for (CameraView& camera : list.cameras) {
+        if (!camera.target && !onScreen) continue;
         if (!camera.target && !std::exchange(screenDrawn, true))
             camera.background = camera.background.value_or(Color::Black());
         gl.DrawCamera(camera, camera.target ? *camera.target : *screen, list.items,

@@ -31,7 +31,8 @@ public:
     void Clear(RenderTexture& target, Color color);
     Bitmap ReadPixels(const RenderTexture& source);
 
-    void DrawWorld(Int2 screenSize, const Time& time);
+    /// With `onScreen` off, only the cameras that draw into textures draw.
+    void DrawWorld(Int2 screenSize, const Time& time, bool onScreen = true);
     void DrawUi(const UiGeometry& geometry);
     /// The last frame drawn; there must have been one.
     RenderTexture& ScreenTexture() const { return *screen; }

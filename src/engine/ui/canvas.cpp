@@ -9,6 +9,7 @@ void Canvas::Describe(Archive& archive) {
     archive.Field("referenceSize", referenceSize);
     archive.Field("matchWidthOrHeight", matchWidthOrHeight);
     archive.Field("sortingOrder", sortingOrder);
+    archive.Field("hidesWorld", hidesWorld);
 }
 
 float Canvas::ScaleFactor() const {

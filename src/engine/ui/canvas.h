@@ -18,6 +18,9 @@ public:
     std::optional<float> matchWidthOrHeight;
     /// Higher ones are in front.
     int sortingOrder = 0;
+    /// Nothing behind it shows, as with a loading screen: while it is enabled the cameras that draw on the screen
+    /// are skipped, which on a software renderer is most of a frame.
+    bool hidesWorld = false;
 
 protected:
     void OnEnable() override;

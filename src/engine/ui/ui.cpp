@@ -105,6 +105,10 @@ void Ui::Layout() {
     for (Canvas* canvas : canvases) canvas->GetRect().LayoutTree(nullptr);
 }
 
+bool Ui::HidesWorld() const {
+    return std::any_of(canvases.begin(), canvases.end(), [](const Canvas* canvas) { return canvas->hidesWorld; });
+}
+
 void Ui::Draw() {
     if (!painter) painter = std::make_unique<Painter>(engine.assets);
     do {

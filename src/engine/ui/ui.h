@@ -24,6 +24,8 @@ public:
     UiComponent* ClickTargetAt(Vec2 pixel) const;
     /// From back to front.
     const std::vector<Canvas*>& Canvases() const { return canvases; }
+    /// Whether an enabled canvas hides the world.
+    bool HidesWorld() const;
 
     void Add(Canvas& canvas) { canvases.push_back(&canvas); }
     void Remove(Canvas& canvas) { std::erase(canvases, &canvas); }

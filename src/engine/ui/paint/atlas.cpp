@@ -80,7 +80,13 @@ const AtlasRegion& Atlas::Sprite(const std::string& key, float width) {
     const int wanted = std::clamp(RoundUp(std::min(width * 1.25f, baked.x), step), 1, static_cast<int>(baked.x));
     return Cached(sprites, {key, wanted}, [&] {
         const Int2 size(wanted, std::max(1.f, std::round(baked.y * wanted / baked.x)));
-        return Add(assets.Get<Texture>(key)->bitmap.Shrunk(size));
+        const Bitmap* source = &assets.Get<Texture>(key)->bitmap;
+        std::vector<Bitmap>& halved = halvings[key];
+        for (std::size_t i = 0; source->size.x >= 2 * size.x && source->size.y >= 2 * size.y; ++i) {
+            if (i == halved.size()) halved.push_back(source->Halved());
+            source = &halved[i];
+        }
+        return Add(source->Shrunk(size));
     });
 }
 

@@ -53,6 +53,9 @@ private:
     bool overflowing = false;
 
     std::map<std::pair<std::string, int>, AtlasRegion> sprites;
+    /// Each sprite halved and halved again, so that a new size is shrunk from the nearest larger one. They outlive
+    /// `Reset`, which draws the same sprites again.
+    std::map<std::string, std::vector<Bitmap>, std::less<>> halvings;
     std::map<std::tuple<char32_t, int, int>, AtlasRegion> glyphs;
     std::map<std::tuple<int, int, int>, AtlasRegion> discs;
 };
