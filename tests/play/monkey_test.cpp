@@ -193,6 +193,7 @@ protected:
             monkey.Act();
             played += std::max(0.0, Game().time.unscaledNow - before);
             ExpectSoundBalances();
+            ASSERT_THAT(driver.host.log.errors, testing::IsEmpty()) << "logged after\n" << monkey.Journal();
             if (played >= nextVisit) {
                 nextVisit += 60;
                 ASSERT_TRUE(monkey.ReachTheMainScreen()) << "a dead end at " << played << " s, after\n"

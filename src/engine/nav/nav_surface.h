@@ -11,7 +11,7 @@ namespace engine {
 class NavSurface : public Component {
 public:
     /// A build takes this many frames however fast the machine is, so that a seed always plays the same.
-    static constexpr int BuildFrames = 10;
+    static constexpr int BuildFrames = 4;
 
     void Describe(Archive& archive) override;
 

@@ -68,6 +68,9 @@ Task<> InstagramPopupController::ShowWindow() {
 }
 
 Task<> InstagramPopupController::Flow() {
+    // Shown again while its answer is awaited, it must not ask, and pay, a second time.
+    const auto running = flowing.TryEnter();
+    if (!running) co_return;
     if (co_await View().Closed()) {
         device.OpenLink(instagramPopupModel.Url());
         instagramPopupModel.SetAccepted();

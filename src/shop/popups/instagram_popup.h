@@ -70,6 +70,8 @@ public:
 private:
     Task<> Flow();
 
+    BusyFlag flowing;
+
     InstagramPopupModel& instagramPopupModel;
     GameAnalytics& analytics;
     IDevice& device;

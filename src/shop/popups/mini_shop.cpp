@@ -114,6 +114,9 @@ Task<> MiniShopController::ShowWindow() {
 }
 
 Task<> MiniShopController::Flow(std::optional<ElementData> closest, ElementData biggest) {
+    // Shown again while its answer is awaited, it must not ask, and pay, a second time.
+    const auto running = flowing.TryEnter();
+    if (!running) co_return;
     const MiniShopView::Buttons choice = co_await View().WaitForButtons();
     // Whatever happens to the purchase, the window closes and whoever waits goes on.
     std::exception_ptr error;

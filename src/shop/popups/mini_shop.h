@@ -87,6 +87,8 @@ public:
 
 private:
     Task<> Flow(std::optional<ElementData> closest, ElementData biggest);
+
+    BusyFlag flowing;
     Task<> GoBack();
     void OnResourceUpdated(const GameResource& resource);
 

@@ -101,6 +101,9 @@ Task<> SalePopupController::HideWindow() {
 }
 
 Task<> SalePopupController::Flow() {
+    // Shown again while its answer is awaited, it must not ask, and pay, a second time.
+    const auto running = flowing.TryEnter();
+    if (!running) co_return;
     bool interShowed = false;
     if (co_await View().Closed()) {
         saleModel.SetAccepted();

@@ -91,6 +91,8 @@ public:
 private:
     Task<> Flow();
 
+    BusyFlag flowing;
+
     SaleModel& saleModel;
     SaleOfferModel& offerModel;
     ShoppingService& shoppingService;
