@@ -1,6 +1,7 @@
 #include <csignal>
 #include <random>
-#include <thread>
+
+#include <unistd.h>
 
 #include "engine/assets/sha256.h"
 #include "process.h"
@@ -46,12 +47,18 @@ private:
     std::map<std::string, std::string> renamed;
 };
 
-class Kills : public testing::Test {
+/// formicary-drive on a real data folder, which it traces.
+class RealDisk : public testing::Test {
 protected:
-    Process Drive(const std::string& script) const {
+    /// As `user`, if that is not empty and this process may change users.
+    Process Drive(const std::string& script, const std::string& user = {}) const {
         const Path drive = desktop::AssetFolder().parent_path().parent_path() / "bin/formicary-drive";
-        return Process({"env", "FORMICARY_TRACE_FILES=1", "SDL_AUDIODRIVER=dummy", drive, "--offline", "--data-dir",
-                        data, script});
+        std::vector<std::string> command;
+        if (!user.empty() && geteuid() == 0)
+            command = {"setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"};
+        command.insert(command.end(), {"env", "FORMICARY_TRACE_FILES=1", "SDL_AUDIODRIVER=dummy", drive, "--offline",
+                                       "--data-dir", data, script});
+        return Process(command);
     }
     /// The output of a start must show that it found every record sound.
     static void ExpectSoundStart(const std::string& output) {
@@ -72,7 +79,7 @@ protected:
 // The game is killed at random moments of its start and of play with a save every few seconds, many times in a row on
 // one data folder: FORMICARY_KILLS sets how many. Each start must find every record sound, and none older than the
 // last save that the killed process had finished.
-TEST_F(Kills, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
+TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
     const char* given = std::getenv("FORMICARY_KILLS");
     const int kills = given ? std::stoi(given) : 25;
     std::string script = "until MainScreenWindowView/foodButton 60\n";
@@ -98,24 +105,67 @@ TEST_F(Kills, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
     ASSERT_EQ(traced.CheckDisk(files), "");
     ASSERT_GT(traced.Count(), 40u) << "too few files are traced";
 
+    int duringSaves = 0;
+    int duringStarts = 0;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     std::uniform_int_distribution<std::int64_t> moment(0, lasts.count());
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {} of {}", kill + 1, kills));
         Process process = Drive(playing);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        process.ReadFor(std::chrono::microseconds(moment(random)));
         process.Signal(SIGKILL);
         process.Finish();
-        ExpectSoundStart(process.output);
+        const std::string& output = process.output;
+        const std::size_t lastTrace = std::max(output.rfind("\nwrote "), output.rfind("\nrenamed "));
+        duringSaves += lastTrace != std::string::npos && output.compare(lastTrace, 7, "\nwrote ") == 0 &&
+                       output.find(".tmp ", lastTrace) != std::string::npos;
+        duringStarts += output.find("set active scene :Game") == std::string::npos;
+        ExpectSoundStart(output);
         traced.Follow(process.output);
         ASSERT_EQ(traced.CheckDisk(files), "") << "these hold neither the last save nor a later one";
     }
+
+    // How many landed where they matter, for whoever runs this at length.
+    fmt::print("{} kills: {} between writing a save and putting it in place, {} before the colony was shown\n", kills,
+               duringSaves, duringStarts);
 
     Process last = Drive(opening);
     EXPECT_EQ(last.Finish(), 0) << last.output;
     ExpectSoundStart(last.output);
     traced.Follow(last.output);
     EXPECT_EQ(traced.CheckDisk(files), "");
+}
+
+TEST_F(RealDisk, OnAReadOnlyFolderTheGamePlaysOnLogsTheFailureAndChangesNothing) {
+    {
+        Process first = Drive(player);
+        ASSERT_EQ(first.Finish(), 0) << first.output;
+    }
+    std::map<Path, std::string> before;
+    for (const Path& file : files.List(data)) before[file] = files.Read(data / file);
+    // Root may write anywhere, so the game is then started as nobody, who may only read.
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.path, perms::owner_all | perms::others_read | perms::others_exec);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        std::filesystem::permissions(entry, perms::owner_write | perms::group_write | perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    std::filesystem::permissions(data, perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
+
+    files.Write(playing,
+                "until MainScreenWindowView/foodButton 60\nwait 2\naway 5\nwait 2\naway 600\n"
+                "until MainScreenWindowView/foodButton\nwait 2\nquit\n");
+    Process readOnly = Drive(playing, "65534");
+    EXPECT_EQ(readOnly.Finish(), 0) << readOnly.output;
+    EXPECT_THAT(readOnly.output, HasSubstr("was not saved"));
+    EXPECT_THAT(readOnly.output, Not(HasSubstr("AddressSanitizer")));
+    EXPECT_THAT(readOnly.output, Not(HasSubstr("runtime error")));
+
+    std::filesystem::permissions(data, perms::owner_all);
+    std::map<Path, std::string> after;
+    for (const Path& file : files.List(data)) after[file] = files.Read(data / file);
+    EXPECT_TRUE(after == before) << "a file has changed, gone or been added";
 }
 
 }  // namespace

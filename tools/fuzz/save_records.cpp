@@ -51,7 +51,8 @@ SaveRecordType TypeOf() {
 
 }  // namespace
 
-/// Every record that the game keeps.
+/// Every record that the game keeps. The inputs of the saves fuzzer choose one by its place here, so a new record goes
+/// at the end.
 std::span<const SaveRecordType> SaveRecordTypes() {
     static const SaveRecordType types[] = {
         TypeOf<core::UserData>(),
