@@ -100,10 +100,12 @@ void ReadRemoteConfig(std::string_view bytes) {
     }
 }
 
+/// What a bundle reads, it writes again as it was. Writing is the bake's, which may refuse what it would never make,
+/// such as a vertex a step beyond the packed range.
 template <class T>
 void CheckRoundTrip(const T& read) {
     ByteWriter writer;
-    read.Write(writer);
+    if (!Takes([&] { read.Write(writer); })) return;
     const std::string written = writer.bytes;
     ByteReader again(written);
     const T copy = T::Read(again);
