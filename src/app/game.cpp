@@ -5,6 +5,7 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_view.h"
 #include "battle/battle_installer.h"
+#include "battle/screens/battle_windows_installer.h"
 #include "boosters/boosters_installer.h"
 #include "boosters/skins/skins_installer.h"
 #include "colony/components.h"
@@ -28,6 +29,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     colony::RegisterTutorialComponents(registry);
     boosters::BoostersInstaller::RegisterComponents(registry);
     battle::BattleInstaller::RegisterComponents(registry);
+    battle::BattleWindowsInstaller::RegisterComponents(registry);
     shop::ShopInstaller::RegisterComponents(registry);
     registry.Add<StartAppPopUpController>();
     colony::RegisterDecorComponents(registry);

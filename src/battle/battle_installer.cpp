@@ -4,9 +4,12 @@
 #include "battle/entities/playable_movement_calibration.h"
 #include "battle/entities/playable_spawn_service.h"
 #include "battle/entities/unit_state_machine.h"
+#include "battle/flow/arena_ground.h"
 #include "battle/flow/battle_main.h"
 #include "battle/flow/scene_load_view.h"
 #include "battle/powerups/battle_booster_models.h"
+#include "battle/screens/battle_ui_scene.h"
+#include "battle/widgets/upgrade_widget.h"
 #include "engine/engine.h"
 
 namespace battle {
@@ -61,6 +64,9 @@ void InstallUpgrades(Scene& scene) {
     container.Bind<AntPurchaseService>();
     container.Bind<UpgradePurchaseCommandFactory>();
     container.Bind<UpgradesAnalyticsController>();
+    container.Bind<UpgradeButtonDataFactory>();
+    container.Bind<UpgradeButtonStateFactory>();
+    container.Bind<UpgradeButtonRefreshService>();
 }
 
 void InstallFlow(Scene& scene) {
@@ -82,7 +88,8 @@ void InstallFlow(Scene& scene) {
 
 void BattleInstaller::RegisterComponents(ComponentRegistry& registry) {
     registry.Add<PlayableEntity, PlayableEntityAnimator, PlayableStatesView, PlayerFormationView, EnemyFormationView>();
-    registry.Add<PlayableCameraView, BattleMainView, SceneLoadView, PlayableMovementCalibration>();
+    registry.Add<PlayableCameraView, BattleMainView, SceneLoadView, PlayableMovementCalibration, ArenaGround>();
+    BattleUISceneInstaller::RegisterComponents(registry);
 }
 
 void BattleInstaller::InstallRemoteConfig(Scene& project) {

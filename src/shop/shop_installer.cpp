@@ -15,7 +15,9 @@
 #include "shop/popups/instagram_popup.h"
 #include "shop/popups/mini_shop.h"
 #include "shop/popups/popup_provider.h"
+#include "shop/popups/popup_view.h"
 #include "shop/popups/sale_popup.h"
+#include "shop/popups/sale_views.h"
 #include "shop/popups/spawn_animator.h"
 #include "shop/products/product.h"
 #include "shop/products/skin_shop.h"
@@ -23,6 +25,9 @@
 #include "shop/purchase/rewarded_stage_manager.h"
 #include "shop/purchase/sale_manager.h"
 #include "shop/purchase/shopping_service.h"
+#include "shop/window/gems_for_ads.h"
+#include "shop/window/shop_widgets.h"
+#include "shop/window/shop_window_controller.h"
 
 namespace shop {
 
@@ -45,6 +50,11 @@ void RegisterSaveable(Container& container) {
 void ShopInstaller::RegisterComponents(ComponentRegistry& registry) {
     registry.Add<SpawnAnimator, MiniShopView, SalePopupView, NoAdsWindowView, InstagramPopupView, StarterPackWindowView,
                  OfferButtonController, OfferButtonView>();
+    registry.Add<PopupView, RewardButtonIcon, MainScreenSaleView>();
+    registry.Add<ShopWindowView, ShopElementView, ShopWindowCategory, ShopWindowCategoryButton, EmptyGroupChecker,
+                 TutorialView>();
+    registry.Add<TimerWidget, WelcomeBackInAppWidget, BoosterInAppFreeRewardWidget, StarterPackContents, GemsForAdsView,
+                 GemsForAdsController>();
 }
 
 void ShopInstaller::AddWindows(WindowCatalog& windows) {
@@ -53,6 +63,7 @@ void ShopInstaller::AddWindows(WindowCatalog& windows) {
     windows.Add<NoAdsWindowController>("ui/shop/no_ads_window");
     windows.Add<InstagramPopupController>("ui/shop/instagram_popup");
     windows.Add<StarterPackWindowController>("ui/shop/starter_pack_window");
+    windows.Add<ShopWindowController>("ui/shop/shop_window");
 }
 
 void ShopInstaller::InstallRemoteConfig(Scene& scene) {
@@ -82,6 +93,8 @@ void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> s
     scene.BindSettings<SaleOfferModel>("settings/shop/sale_offer");
     container.Bind<AllOfferController>();
     container.Bind<SaleManager>();
+    container.Bind<ShopWindowModel>();
+    scene.BindSettings<GemsForAdsModel>("settings/shop/gems_for_ads");
 }
 
 void ShopInstaller::InstallPopups(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "battle/entities/playable_entity_animator.h"
 #include "battle/entities/playable_entity_types.h"
 #include "battle/powerups/battle_booster_models.h"
+#include "battle/powerups/power_up_activators.h"
 #include "support/battle_fixture.h"
 #include "support/loopback_server.h"
 
@@ -151,6 +152,57 @@ TEST_F(BattleModels, TheStrengthBoosterCountsItsBattles) {
     EXPECT_EQ(strength.BattleCount(), 0);
     EXPECT_EQ(strength.Multiplier(), 1);
     EXPECT_EQ(strength.Cost(), SuperNumber(25));
+}
+
+TEST_F(BattleModels, AFreshFreeUpgradeRecordStartsItsCooldownNow) {
+    auto& offer = driver.Resolve<BattleFreeUpgradeBooster>();
+    ReadJson(R"({"offerCooldown": 60})", offer);
+    offer.Load(driver.Resolve<DataContainer>());
+    EXPECT_EQ(Record<BattleFreeUpgradeBoosterData>().LastActivation, driver.host.clock.UtcNow());
+    EXPECT_FALSE(offer.IsReady());
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(61);
+    EXPECT_TRUE(offer.IsReady());
+}
+
+TEST_F(BattleModels, ThePowerUpsActFromTheirOwnSettingsToo) {
+    PlayableObservableStorage& army = Storages().PlayerStorage();
+    const int before = army.Count();
+    auto& ants = driver.Resolve<AntPowerUpActivator>();
+    AntPowerUpConfig antConfig;
+    antConfig.adsIncrease = 2;
+    antConfig.gemIncrease = 3;
+    ants.Activate(antConfig);
+    ants.ActivateExtra(antConfig);
+    driver.Wait(1);
+    EXPECT_EQ(army.Count(), before + 5);
+
+    auto& sugar = driver.Resolve<SoftCurrencyPowerUpActivator>();
+    SoftCurrencyPowerUpConfig sugarConfig;
+    sugarConfig.adsCount = 4;
+    sugarConfig.gemCount = 7;
+    sugar.Activate(sugarConfig);
+    sugar.ActivateExtra(sugarConfig);
+    EXPECT_EQ(Sugar().SoftCurrency(), 11);
+
+    // The damage power-up, which the game does not compose.
+    auto& boosters = driver.Resolve<BattleBoosterModelContainer>();
+    DamagePowerUpActivator damage(Storages(), Events(), boosters, Game().log);
+    damage.Initialize();
+    const SuperNumber base = army.Item(0).Stats().Damage();
+    DamagePowerUpConfig damageConfig;
+    damageConfig.increaseMultiplier = 2;
+    damageConfig.adsBattleDuration = 2;
+    damage.Activate(damageConfig);
+    EXPECT_EQ(army.Item(0).Stats().Damage(), base * 2);
+    damage.OnBattleComplete(true);
+    damage.OnBattleComplete(false);
+    damage.OnBattleComplete(true);
+    EXPECT_FALSE(damage.Model().ShouldDamagePowerUp());
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("duration set: 2"), testing::HasSubstr("duration reduced: 1"),
+                                     testing::HasSubstr("duration reduced: 0")));
+
+    damage.Dispose();
 }
 
 class BattleRemoteConfig : public BattleTest {

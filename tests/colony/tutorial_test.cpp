@@ -143,6 +143,7 @@ TEST_F(Tutorial, TheBattleStepWaitsForTheLevelDimsTheRestAndCompletesTheTutorial
     GiveSave("ExperienceSaveData", R"({"LocationSaves": {"Forest": {"Level": 2}}})");
     GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": 0})");  // Else the start opens the wheel over all.
     GiveSave("StarterPackData", R"({"IsPurchased": true})");                // And the starter pack.
+    GiveSave("BattleModeTutorSaveData", R"({"IsComplete": true})");         // The battle's own would cover its bar.
     StartAndShow();
     EXPECT_EQ(Revealed().size(), Parts.size());
     EXPECT_FALSE(Points());
@@ -167,11 +168,16 @@ TEST_F(Tutorial, TheBattleStepWaitsForTheLevelDimsTheRestAndCompletesTheTutorial
     EXPECT_THAT([&] { Tap("growAntButton"); }, FailsWith("covered"));
     Tap("battleModeButton");
     EXPECT_FALSE(Points());
-    EXPECT_TRUE(driver.Sees("MainScreenWindowView/colonyButton/back"));
-    EXPECT_FALSE(driver.Sees("MainScreenWindowView/battleModeButton/back"));
     EXPECT_TRUE(Progress().IsComplete);
     EXPECT_EQ(Progress().Cooldown, 0);
     EXPECT_THAT(StepsReported(), ElementsAre("battle_mode"));
+
+    // The same tap has opened the battle; back in the colony, its bottom bar is as it was.
+    driver.Until("BattleGameWindowView/colonyButton");
+    driver.Wait(0.5);
+    driver.Tap("BattleGameWindowView/colonyButton");
+    driver.Until("MainScreenWindowView/colonyButton/back");
+    EXPECT_FALSE(driver.Sees("MainScreenWindowView/battleModeButton/back"));
 }
 
 TEST_F(Tutorial, ARestartResumesAtTheFirstStepNotDoneAndKeepsWhatTheWaitHides) {

@@ -103,9 +103,12 @@ TEST_F(ControlsTest, PanelsKeepClearOfNotchAndBannerAndShrinkToFit) {
     driver.Step();
     EXPECT_NEAR(panel.GetRect().anchorMin.y, 0.0419, 1e-4);
 
+    // The banner's pixels in the canvas's units.
+    const float scale = canvas.Get<Canvas>().ScaleFactor();
+    ASSERT_NE(scale, 1);
     for (const int banner : {150, 0}) {
         Services().Resolve<AppEventsBroadcaster>().WorldIsLoaded(banner);
-        EXPECT_EQ(panel.GetRect().OffsetMin(), Vec2(0, banner));
+        EXPECT_EQ(panel.GetRect().OffsetMin(), Vec2(0, static_cast<float>(banner) / scale));
     }
 
     for (const auto& [height, scale] : {std::pair(1000, 1.f), {1920, 0.95f}, {3840, 0.45f}}) {

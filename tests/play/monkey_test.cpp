@@ -1,3 +1,4 @@
+#include <deque>
 #include <random>
 
 #include "colony/screens/common/screen_services.h"
@@ -11,8 +12,9 @@ namespace {
 
 /// The ways back to the main screen, in the order a lost player would try them.
 constexpr std::array WaysBack{
-    "acceptPrivacyPolicy", "confirmButton", "closeButton",    "declineButton", "noThanksButton",
-    "plainButton",         "claimButton",   "continueButton", "backButton",    "colonyButton",
+    "acceptPrivacyPolicy", "confirmButton", "closeButton",          "declineButton", "noThanksButton",
+    "laterButton",         "plainButton",   "claimButton",          "getButton",     "continueButton",
+    "loadButton",          "backButton",    "backToSettingsButton", "colonyButton",
 };
 
 /// A seeded player who taps whatever it sees and anywhere else, twice as often as not, drags, wanders off, sets the
@@ -27,39 +29,60 @@ public:
             TapSomethingTappable();
         } else if (roll < 55) {
             const Vec2 pixel = RandomPixel();
+            const bool twice = Roll(2) == 0;
+            Note("tap at {},{}{}", pixel.x, pixel.y, twice ? " twice" : "");
             driver.TapAt(pixel);
-            if (Roll(2) == 0) driver.TapAt(pixel);
+            if (twice) driver.TapAt(pixel);
         } else if (roll < 60) {
             DragSomething();
         } else if (roll < 63) {
-            driver.Away(Roll(2) == 0 ? Roll(120) : Roll(6 * 3600));
+            const int seconds = Roll(2) == 0 ? Roll(120) : Roll(6 * 3600);
+            Note("away {}", seconds);
+            driver.Away(seconds);
         } else if (roll < 65) {
             // The clock set back, or on, while the game is open.
-            driver.host.clock.now = driver.host.clock.now.AddSeconds((Roll(48) - 24) * 3600.0);
+            const int hours = Roll(48) - 24;
+            Note("clock {:+} h", hours);
+            driver.host.clock.now = driver.host.clock.now.AddSeconds(hours * 3600.0);
             driver.Away(1);
         } else if (roll < 67) {
             driver.host.device.online = !driver.host.device.online;
+            Note("{}", driver.host.device.online ? "online" : "offline");
         } else if (roll < 68) {
-            if (Roll(2) == 0)
-                driver.Kill();
-            else
-                driver.Quit();
+            const bool killed = Roll(2) == 0;
+            Note("{}", killed ? "kill and start" : "quit and start");
+            killed ? driver.Kill() : driver.Quit();
             driver.Start();
         } else {
-            driver.Wait(0.1 * (1 + Roll(20)));
+            const double seconds = 0.1 * (1 + Roll(20));
+            driver.Wait(seconds);
         }
     }
 
     /// Tries the ways back until the main screen shows and answers its food button. False if it never does.
     bool ReachTheMainScreen() {
+        Note("{}", "back to the main screen");
         for (int attempt = 0; attempt < 400; ++attempt) {
             if (AtTheMainScreen()) return true;
-            if (const std::optional<std::string> way = AWayBack())
+            // Now and then anything at all, for a window that none of the usual ways closes.
+            const bool anything = attempt % 10 == 9;
+            if (const std::optional<std::string> way = anything ? std::nullopt : AWayBack()) {
+                Note("tap {}", *way);
                 driver.Tap(*way);
-            else
+            } else if (anything) {
+                TapSomethingTappable();
+            } else {
                 driver.Wait(0.5);
+            }
         }
         return AtTheMainScreen();
+    }
+
+    /// The last acts, oldest first.
+    std::string Journal() const {
+        std::string lines;
+        for (const std::string& line : journal) lines += line + "\n";
+        return lines;
     }
 
 private:
@@ -97,7 +120,9 @@ private:
     void TapSomethingTappable() {
         const std::vector<drive::VisibleNode> nodes = Tappable();
         if (nodes.empty()) return driver.Wait(0.1);
-        const Vec2 pixel = drive::TapPoint(*nodes[Roll(static_cast<int>(nodes.size()))].node);
+        const drive::VisibleNode& chosen = nodes[Roll(static_cast<int>(nodes.size()))];
+        Note("tap {}", chosen.address);
+        const Vec2 pixel = drive::TapPoint(*chosen.node);
         driver.TapAt(pixel);
         if (Roll(3) == 0) driver.TapAt(pixel);
     }
@@ -106,7 +131,9 @@ private:
         const std::vector<drive::VisibleNode> nodes = Tappable();
         if (nodes.empty()) return;
         const Vec2 by{static_cast<float>(Roll(600) - 300), static_cast<float>(Roll(600) - 300)};
-        driver.Drag(nodes[Roll(static_cast<int>(nodes.size()))].address, by);
+        const std::string& address = nodes[Roll(static_cast<int>(nodes.size()))].address;
+        Note("drag {} by {},{}", address, by.x, by.y);
+        driver.Drag(address, by);
     }
 
     Vec2 RandomPixel() {
@@ -114,8 +141,16 @@ private:
         return {static_cast<float>(Roll(size.x)), static_cast<float>(Roll(size.y))};
     }
 
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) {
+        journal.push_back(fmt::format("{:8.2f} ", driver.Game().time.unscaledNow) +
+                          fmt::format(format, std::forward<Args>(args)...));
+        if (journal.size() > 60) journal.pop_front();
+    }
+
     drive::Driver& driver;
     std::mt19937 random;
+    std::deque<std::string> journal;
 };
 
 struct Start {
@@ -159,7 +194,8 @@ protected:
             ExpectSoundBalances();
             if (played >= nextVisit) {
                 nextVisit += 60;
-                ASSERT_TRUE(monkey.ReachTheMainScreen()) << "a dead end at " << played << " s:\n"
+                ASSERT_TRUE(monkey.ReachTheMainScreen()) << "a dead end at " << played << " s, after\n"
+                                                         << monkey.Journal() << "on the screen\n"
                                                          << drive::DescribeScreen(Game());
             }
             if (HasFailure()) return;

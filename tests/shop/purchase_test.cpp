@@ -1,3 +1,5 @@
+#include "battle/flow/battle_currency_progress_model.h"
+#include "battle/upgrades/player_upgrade_progress_model.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/skins/skins_data.h"
 #include "colony/ants/ant_model.h"
@@ -56,6 +58,14 @@ const std::vector<Purchase> Purchases = {
          EXPECT_EQ(test.Held(ResourceType::gem), 0);
          EXPECT_GE(test.Held(ResourceType::food), test.Economy().GetHighestUpgradePrice() * SuperNumber(5.f));
      }},
+    {"sugar_small", [](LongPurchaseTest& test) { test.Resources().SetResource(ResourceType::gem, 20); },
+     [](LongPurchaseTest& test) {
+         EXPECT_EQ(test.Held(ResourceType::gem), 0);
+         EXPECT_EQ(test.Get<battle::BattleCurrencyProgressModel>().SoftCurrency(),
+                   test.Get<battle::PlayerUpgradeProgressModel>().HighestPrice() * SuperNumber(3.f));
+     }},
+    {"sugar_x2", NoPreparation,
+     [](LongPurchaseTest& test) { EXPECT_EQ(test.Get<battle::BattleCurrencyProgressModel>().Multiplier(), 2); }},
     {"food_tap_x10", NoPreparation,
      [](LongPurchaseTest& test) {
          EXPECT_EQ(test.Record<TapFoodModel::FoodSaveData>().GetSave(FirstLocationId).Multiplier, 10);

@@ -28,6 +28,10 @@ constexpr std::array Claims{
     "NoAdsWindowView/closeButton",
     "InstagramPopupView/declineButton",
     "MiniShopView/closeButton",
+    // The arena's results, plainly.
+    "BattleVictoryNormalWindowView/plainButton",
+    "BattleReviveWindowView/continueButton",
+    "BattleLoseWindowView/plainButton",
 };
 /// In the order of `EconomyModelContainer::Upgrades`.
 constexpr std::array UpgradeButtons{
@@ -38,6 +42,7 @@ constexpr std::array UpgradeButtons{
 };
 constexpr auto GrowButton = "MainScreenWindowView/growAntButton";
 constexpr auto FoodButton = "MainScreenWindowView/foodButton";
+constexpr auto ColonyTab = "BattleGameWindowView/colonyButton";
 
 EconomyModelContainer& Economy(const drive::Driver& driver) {
     return driver.Resolve<EconomyModelContainer>();
@@ -52,7 +57,10 @@ SuperNumber Held(const drive::Driver& driver, ResourceType type) {
 bool Bot::Turn() {
     bool bought = false;
     const bool claimed = std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
-    if (!claimed && driver.Sees("MainScreenWindowView")) {
+    if (!claimed && driver.Sees("BattleGameWindowView")) {
+        // The arena's tutorial asks for one fight; then back to the colony.
+        if (!FollowTheTutorial()) TapIfTappable("BattleGameWindowView/colonyButton");
+    } else if (!claimed && driver.Sees("MainScreenWindowView")) {
         if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) {
             bought = true;
         } else if (const char* upgrade = CheapestUpgrade()) {
@@ -60,6 +68,9 @@ bool Bot::Turn() {
         } else {
             TapIfTappable(FoodButton);
         }
+    } else if (!claimed && driver.Sees("BattleGameWindowView")) {
+        // The battle is a game of its own: the bot fights where its tutorial asks, and goes back to the colony.
+        if (!FollowTheTutorial()) TapIfTappable(ColonyTab);
     }
     const auto frames = static_cast<int>(std::lround(TapInterval / driver.frameTime));
     for (int i = 0; i < frames; ++i) driver.Step();

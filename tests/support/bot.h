@@ -6,8 +6,8 @@ namespace tests {
 
 /// A patient player: three taps a second, the plain claim of every window, the tutorial's finger, then the cheapest
 /// purchase that it can pay for, else the food button. It watches no video, declines every offer and never opens the
-/// shop. Every tap goes
-/// through the real hit test, and is written down as a line of a script for formicary-drive.
+/// shop; in the battle it fights only where the tutorial asks, and goes back to the colony. Every tap goes through the
+/// real hit test, and is written down as a line of a script for formicary-drive.
 class Bot {
 public:
     static constexpr double TapInterval = 1.0 / 3;

@@ -1,5 +1,6 @@
 #include "app/flow/ui_scene_controller.h"
 
+#include "battle/flow/currency_debug_service.h"
 #include "core/windows/window_commands.h"
 #include "services/support/app_update.h"
 
@@ -12,6 +13,9 @@ namespace app {
 void UiSceneController::Start() {
     tasks.Run(showWindow->Create().Execute<colony::MainScreenWindowController>());
     if (versionComparerService->IsUpdateApp()) tasks.Run(showModal->Create().Execute<AppUpdateWindowController>());
+#ifdef FORMICARY_DEBUG_TOOLS
+    GetNode().Instantiate("ui/debug/currency_buttons").AddComponent<battle::CurrencyDebugService>();
+#endif
 }
 
 }  // namespace app

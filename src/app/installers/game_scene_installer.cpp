@@ -17,7 +17,6 @@
 #include "services/remote_config/game_remote_config.h"
 #include "services/support/geolocation.h"
 #include "services/support/language_manager.h"
-#include "shop/shop_installer.h"
 
 namespace app {
 
@@ -61,8 +60,6 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     BindBoosters(scene);
     BindSkins(scene);
     boosters::BoostersInstaller::InstallBindings(scene);
-    shop::ShopInstaller::InstallBindings(
-        scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
     BindTools(scene);

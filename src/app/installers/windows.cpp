@@ -1,5 +1,7 @@
 #include "app/installers/installers.h"
 #include "app/settings/settings_window_controller.h"
+#include "battle/screens/battle_ui_scene.h"
+#include "battle/screens/battle_windows_installer.h"
 #include "boosters/boosters_installer.h"
 #include "boosters/skins/skins_installer.h"
 #include "colony/screens/remote_load/remote_load_window_controller.h"
@@ -18,6 +20,8 @@ void AddWindows(WindowCatalog& windows) {
     windows.Add<AppUpdateWindowController>("ui/services/app_update_window");
     windows.Add<colony::RemoteLoadWindowController>("ui/colony/remote_load");
     boosters::SkinsInstaller::AddWindows(windows);
+    battle::BattleUISceneInstaller::AddWindows(windows);
+    battle::BattleWindowsInstaller::AddWindows(windows);
 }
 
 }  // namespace app

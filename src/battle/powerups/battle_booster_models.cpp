@@ -85,6 +85,8 @@ void BattleFreeUpgradeBooster::Construct(services::RemoteConfigSource& source, I
 
 void BattleFreeUpgradeBooster::Load(DataContainer& dataContainer) {
     save = &dataContainer.GetData<BattleFreeUpgradeBoosterData>();
+    // A new record starts its cooldown now, not at the epoch.
+    if (save->LastActivation == DateTime()) save->LastActivation = clock->UtcNow();
 }
 
 void BattleFreeUpgradeBooster::ActivateBooster() {

@@ -1,5 +1,6 @@
 #include "colony/tutorials/tutorial_group_controller.h"
 
+#include "colony/tutorials/battle_mode_tutorial.h"
 #include "colony/tutorials/colony_tutorial_steps.h"
 #include "colony/tutorials/tutorial_group_view.h"
 
@@ -29,7 +30,7 @@ const std::array<ScreenTutorialStep<Screen>, 8> ColonySteps = {{
     RowOf<FoodTapTutorialController, Screen>(TapOn<&Screen::OnFoodButtonClick>),
     RowOf<FoodUpgradeTutorialController, Screen>(TapOn<&Screen::OnFoodUpgradeButtonClick>),
     RowOf<BottomBarTutorialController, Screen>(),
-    {{"BattleModeTutorial", "battle_mode", 1, true}, TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab},
+    RowOf<BattleModeTutorialController, Screen>(TapOn<&Screen::OnBattleModeButtonClick>, MarkBattleTab),
 }};
 
 }  // namespace

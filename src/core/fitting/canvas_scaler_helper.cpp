@@ -46,8 +46,10 @@ void HudCanvasScaler::Start() {
 }
 
 void HudCanvasScaler::UpdateSize(int bannerSize) {
+    // The banner is measured in pixels, the rectangle in the canvas's units.
+    const Canvas* canvas = GetNode().TryGetInParents<Canvas>();
     RectTransform& rect = GetNode().GetRect();
-    rect.SetOffsetMin({rect.OffsetMin().x, bannerSize});
+    rect.SetOffsetMin({rect.OffsetMin().x, static_cast<float>(bannerSize) / (canvas ? canvas->ScaleFactor() : 1)});
 }
 
 }  // namespace core

@@ -17,7 +17,7 @@ struct AllOfferSaveData : SaveableBase {
 
 /// Decides when the next timed offer is shown: once the colony has enough ants and the player knows the basics, it
 /// waits out the global cooldown and selects the first offer that is free to appear, up to the container's limit.
-/// One for the colony's scene.
+/// One for the interface's scene.
 class AllOfferController : public IInitializable, public ITickable, public IDisposable {
 public:
     static constexpr float BASE_COOLDOWN = 10;

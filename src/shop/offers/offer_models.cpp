@@ -85,7 +85,8 @@ void OfferModel::Tick() {
         return;
     }
     if (!save->IsSelected) return;
-    EndPeriod(clock->UtcNow());
+    // The period ended when its time was up, also when that was while the game was away or asleep.
+    EndPeriod(save->FinishOfferTime);
     Deselect();
 }
 

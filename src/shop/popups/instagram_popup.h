@@ -8,7 +8,7 @@
 namespace shop {
 
 /// The one-time gems for a visit to the game's social page, and whether its popup has been shown. Both are items of
-/// the player's profile. One for the colony's scene.
+/// the player's profile. One for the interface's scene.
 class InstagramPopupModel : public colony::ISocialReward, public CloseSignal {
 public:
     static constexpr char ItemId[] = "instagram";

@@ -19,7 +19,7 @@ struct ElementData {
     const BaseProduct* Product = nullptr;
 };
 
-/// The packs that the provider chose for the mini-shop, and the wait for its closing. One for the colony's scene.
+/// The packs that the provider chose for the mini-shop, and the wait for its closing. One for the interface's scene.
 class MiniShopModel : public CloseSignal {
 public:
     /// Either may be none.

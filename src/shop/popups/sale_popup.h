@@ -7,7 +7,7 @@
 namespace shop {
 
 /// The no-ads sale popup's state, shared with the provider: whether the player accepted, and whether it has closed.
-/// One for the colony's scene.
+/// One for the interface's scene.
 class SaleModel {
 public:
     static constexpr char discountA[] = "noadsfreerewarddiscount";

@@ -43,6 +43,7 @@ ProductType BaseProduct::Type() const {
         case ProductKind::GemsRewarded:
         case ProductKind::StarterPack:
         case ProductKind::Food:
+        case ProductKind::Sugar:
             return ProductType::Consumable;
         default:
             return ProductType::NonConsumable;
@@ -69,6 +70,8 @@ void BaseProduct::ProcessPurchase(PurchaseController& controller) const {
             return controller.AddGems(gems);
         case ProductKind::Food:
             return controller.AddFood(controller.FoodOf(*this));
+        case ProductKind::Sugar:
+            return controller.AddSugar(controller.SugarOf(*this));
         case ProductKind::FoodMultiplier:
             controller.AddFoodMultiplier(multiplier);
             controller.AddItem(id, true);
@@ -79,6 +82,10 @@ void BaseProduct::ProcessPurchase(PurchaseController& controller) const {
             controller.SpeedMultiplierPurchased(multiplier);
             controller.AddItem(id, true);
             return controller.Info("Speed Multiplier Purchased");
+        case ProductKind::SugarMultiplier:
+            controller.SugarMultiplierPurchased(multiplier);
+            controller.AddItem(id, true);
+            return controller.Info("Sugar Multiplier Purchased");
         case ProductKind::Skin:
             controller.AddSkin(skin);
             return controller.AddItem(id, true);

@@ -16,9 +16,11 @@ enum class ProductKind {
     GemsRewarded,
     StarterPack,
     Food,
+    Sugar,
     FoodMultiplier,
     PowerMultiplier,
     SpeedMultiplier,
+    SugarMultiplier,
     Skin,
     SkinPack,
     OfflineTime,
@@ -55,7 +57,7 @@ public:
     /// Paid by a rewarded video.
     bool IsRewarded() const;
     /// Priced in gems: paid in gems whatever `IsRewarded` says.
-    bool IsLocal() const { return kind == ProductKind::Food; }
+    bool IsLocal() const { return kind == ProductKind::Food || kind == ProductKind::Sugar; }
     /// Grants it. Nothing is paid here.
     void ProcessPurchase(PurchaseController& controller) const;
 
@@ -67,7 +69,7 @@ public:
     /// The gem price of a food product.
     float Price() const { return price; }
     float Amount() const { return amount; }
-    /// The multiple of the dearest upgrade cost that a food product gives.
+    /// The multiple of the dearest upgrade cost that a food product gives; a sugar product's is its `Multiplier`.
     SuperNumber N() const { return SuperNumber(nValue, nNotation); }
     float Multiplier() const { return multiplier; }
     AntSkin Skin() const { return skin; }

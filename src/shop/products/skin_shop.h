@@ -5,7 +5,7 @@
 
 namespace shop {
 
-/// Sells the paid skins of the skins window through the shop. One for the colony's scene.
+/// Sells the paid skins of the skins window through the shop. One for the interface's scene.
 class SkinShop : public ISkinShop {
 public:
     SkinShop(ProductCatalogue& catalogue, ShoppingService& shoppingService)

@@ -1,5 +1,7 @@
 #include "shop/purchase/purchase_controller.h"
 
+#include "battle/flow/battle_currency_progress_model.h"
+#include "battle/upgrades/player_upgrade_progress_model.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/skins/skins_model.h"
 #include "colony/ants/ant_model.h"
@@ -19,7 +21,9 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
                                        CustomAdsService& adsService, GameResourceProvider& resourceProvider,
                                        AntModel& antModel, BoosterModelContainer& boosters,
                                        EconomyModelContainer& economyModelContainer, RewardedStageManager& stageManager,
-                                       AntWorldController& world, SkinsModel& skinsModel, Log& log)
+                                       AntWorldController& world, SkinsModel& skinsModel,
+                                       battle::BattleCurrencyProgressModel& battleCurrency,
+                                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log)
     : dataContainer(dataContainer),
       userProfileModel(userProfileModel),
       resourceProvider(resourceProvider),
@@ -31,6 +35,8 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
       world(world),
       skinsModel(skinsModel),
       boosters(boosters),
+      battleCurrency(battleCurrency),
+      armyUpgrades(armyUpgrades),
       log(log) {
     // The upgrade only sets its in-app factor, so the running total is kept here.
     economyModelContainer.AntPowerModel().ResetInAppMultiplier();
@@ -92,6 +98,19 @@ SuperNumber PurchaseController::FoodOf(const BaseProduct& product) const {
     return resourceProvider.ApplyFoodMultiplier(upgrades.front()->Cost() * product.N());
 }
 
+void PurchaseController::AddSugar(SuperNumber amount) {
+    battleCurrency.AddCurrency(amount);
+    Save();
+}
+
+SuperNumber PurchaseController::SugarOf(const BaseProduct& product) const {
+    return armyUpgrades.HighestPrice() * SuperNumber(product.Multiplier());
+}
+
+SuperNumber PurchaseController::SugarForShop(const BaseProduct& product) const {
+    return SugarOf(product) * SuperNumber(std::max(1.f, battleCurrency.Multiplier()));
+}
+
 void PurchaseController::AddSpeedBooster(float seconds) {
     boosters.AntSpeedModel().AddDuration(seconds);
 }
@@ -135,6 +154,14 @@ void PurchaseController::SpeedMultiplierPurchased(float multiplier) {
 
 void PurchaseController::ResetSpeed() {
     antModel.SetPurchaseMultiplier(1);
+}
+
+void PurchaseController::SugarMultiplierPurchased(float multiplier) {
+    battleCurrency.SetIncomeMultiplier(multiplier);
+}
+
+void PurchaseController::ResetSugarMultiplier() {
+    battleCurrency.SetIncomeMultiplier(1);
 }
 
 void PurchaseController::Info(std::string_view line) {

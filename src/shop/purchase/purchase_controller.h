@@ -5,6 +5,11 @@
 #include "core/shared_enums.h"
 #include "shop/fwd.h"
 
+namespace battle {
+class BattleCurrencyProgressModel;
+class PlayerUpgradeProgressModel;
+}  // namespace battle
+
 namespace shop {
 
 /// The bought ant-power multiplier: 1 plus the sum of (multiplier - 1) of every ant-power product.
@@ -15,14 +20,16 @@ struct PurchasesSaveData : SaveableBase {
 };
 
 /// The one place where a purchase changes the game: gems and food, owned items, skins, the bought multipliers,
-/// offline time, the speed booster and the ad switches. Products call it from their grant. One for the colony's
-/// scene, made at start, when it also restores the bought ant-power multiplier.
+/// offline time, sugar and its income, the speed booster and the ad switches. Products call it from their grant. One
+/// for the interface's scene, made at start, when it also restores the bought ant-power multiplier.
 class PurchaseController {
 public:
     PurchaseController(DataContainer& dataContainer, BaseUserProfileModel& userProfileModel,
                        CustomAdsService& adsService, GameResourceProvider& resourceProvider, AntModel& antModel,
                        BoosterModelContainer& boosters, EconomyModelContainer& economyModelContainer,
-                       RewardedStageManager& stageManager, AntWorldController& world, SkinsModel& skinsModel, Log& log);
+                       RewardedStageManager& stageManager, AntWorldController& world, SkinsModel& skinsModel,
+                       battle::BattleCurrencyProgressModel& battleCurrency,
+                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log);
 
     /// Each of these saves every record.
     void AddGems(double amount);
@@ -40,6 +47,12 @@ public:
     void AddFood(float foodMultiplier);
     /// What a food product gives now: the dearest upgrade cost times its `N`, with the food multipliers.
     SuperNumber FoodOf(const BaseProduct& product) const;
+    /// The income multiplier applies on top.
+    void AddSugar(SuperNumber amount);
+    /// What a sugar product gives before the income multiplier: the dearest army upgrade times its multiplier.
+    SuperNumber SugarOf(const BaseProduct& product) const;
+    /// What the player receives of it.
+    SuperNumber SugarForShop(const BaseProduct& product) const;
     void AddSpeedBooster(float seconds);
     void AddFoodMultiplier(float multiplier);
     void AddSkin(AntSkin skin);
@@ -51,6 +64,8 @@ public:
     void NoAdsFreeRewardedPurchased();
     void SpeedMultiplierPurchased(float multiplier);
     void ResetSpeed();
+    void SugarMultiplierPurchased(float multiplier);
+    void ResetSugarMultiplier();
 
     void Info(std::string_view line);
     float PowerMultiplier() const { return saveData.PowerMultiplier; }
@@ -69,6 +84,8 @@ private:
     AntWorldController& world;
     SkinsModel& skinsModel;
     BoosterModelContainer& boosters;
+    battle::BattleCurrencyProgressModel& battleCurrency;
+    battle::PlayerUpgradeProgressModel& armyUpgrades;
     Log& log;
 };
 

@@ -20,7 +20,7 @@ struct RewardedData : SaveableBase {
 };
 
 /// The ladder of the rewarded gems pack: each stage pays its gems after its wait, a claim moves to the next, and the
-/// last one repeats. One for the colony's scene; the catalogue holds exactly one rewarded gems pack with a stage.
+/// last one repeats. One for the interface's scene; the catalogue holds exactly one rewarded gems pack with a stage.
 class RewardedStageManager : public IInitializable {
 public:
     RewardedStageManager(DataContainer& container, ProductCatalogue& catalogue, IClock& clock);

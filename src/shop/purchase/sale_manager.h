@@ -24,7 +24,7 @@ struct DiscountData : SaveableBase {
 
 /// Runs the no-ads pack's cycle while the pack is on offer: a stretch at full price (the interval), then a discount
 /// (the duration), again and again. The times are saved, so the cycle runs on while the game is closed. One for the
-/// colony's scene.
+/// interface's scene.
 class SaleManager : public IInitializable, public ITickable {
 public:
     SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,

@@ -54,7 +54,7 @@ struct Currencies {
 
 /// The one door through which windows buy a product of the catalogue. A product priced in gems is paid in gems, a
 /// non-consumable already owned is refused, a rewarded one is paid by a video and everything else is granted on
-/// request: the game takes no payments. One for the colony's scene.
+/// request: the game takes no payments. One for the interface's scene.
 class ShoppingService : public IInitializable {
 public:
     ShoppingService(PurchaseController& purchaseController, GameResourceProvider& gameResourceProvider,

@@ -34,6 +34,15 @@ void ClaimButtonsView::SetButtonData(int gemBonus, int adsBonus, SuperNumber gem
     gemPrice->SetText(gemCost.ToLine());
 }
 
+void ClaimButtonsView::SetButtonLabels(std::string gemTerm, std::string gemValue, std::string adsTerm,
+                                       std::string adsValue, SuperNumber gemCost) {
+    gemLabel->SetTerm(std::move(gemTerm));
+    adsLabel->SetTerm(std::move(adsTerm));
+    SetButtonData(0, 0, gemCost);
+    gemLabel->SetParameter("v", std::move(gemValue));
+    adsLabel->SetParameter("v", std::move(adsValue));
+}
+
 void ClaimButtonsView::SetButtonLock(bool isLocked) {
     adsButton->SetColor(isLocked ? "grey" : "green");
 }

@@ -15,6 +15,9 @@ public:
 
     /// The bonuses are the "{v}" of the two labels.
     void SetButtonData(int gemBonus, int adsBonus, SuperNumber gemCost);
+    /// Labels of other terms, each with its "{v}".
+    void SetButtonLabels(std::string gemTerm, std::string gemValue, std::string adsTerm, std::string adsValue,
+                         SuperNumber gemCost);
     /// Hides the plain claim for this long.
     void DelayPlainClaim(float seconds);
     void SetButtonLock(bool isLocked);

@@ -38,7 +38,7 @@ auto WithWindowOf(Tab tab, Visitor visit) {
 
 void ScreenFlow::Construct(Container& container, Lazy<IPopupProvider> popups,
                            Lazy<IBattleCurrencyProgress> battleCurrency) {
-    container.ResolveInto(windows, catalog, scheduler, ads, analytics, remoteConfig, resources, economy, world,
+    container.ResolveInto(log, windows, catalog, scheduler, ads, analytics, remoteConfig, resources, economy, world,
                           tutorialSettings);
     popupProvider = popups;
     battleCurrencyProgress = battleCurrency;
@@ -59,10 +59,14 @@ bool ScreenFlow::IsPopupInFront() const {
     return !windows->OpenedWindows().empty();
 }
 
+bool ScreenFlow::CanNavigate(Tab tab) const {
+    if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) return false;
+    return tab != Tab::Battle || IsBattleModUnlocked();
+}
+
 Task<> ScreenFlow::Navigate(Tab tab) {
-    if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) co_return;
+    if (!CanNavigate(tab)) co_return;
     if (tab == Tab::Battle) {
-        if (!IsBattleModUnlocked()) co_return;
         const IBattleCurrencyProgress* currency = battleCurrencyProgress.TryGet();
         analytics->BattleModeOpened((currency ? currency->SoftCurrency() : SuperNumber()).ToLine());
     }
@@ -110,6 +114,18 @@ Task<bool> ScreenFlow::PayGems(SuperNumber cost) {
     co_return true;
 }
 
+Task<bool> ScreenFlow::WatchVideo(std::string placement) {
+    try {
+        co_return co_await ads->ShowRewardedAsync(std::move(placement));
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Else the window that waits for it would stay locked with no way out.
+        log->Error("The video failed: {}", error.what());
+    }
+    co_return false;
+}
+
 Task<std::optional<ClaimKind>> ScreenFlow::PayForClaim(ClaimKind chosen, std::string placement, SuperNumber gemCost) {
     if (chosen == ClaimKind::Gems) {
         if (!co_await CanPayGems(gemCost)) co_return std::nullopt;
@@ -118,7 +134,7 @@ Task<std::optional<ClaimKind>> ScreenFlow::PayForClaim(ClaimKind chosen, std::st
     } else if (chosen == ClaimKind::Video) {
         if (!ads->IsRewardedAvailable()) co_return std::nullopt;
         analytics->PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::rewarded);
-        if (!co_await ads->ShowRewardedAsync(placement)) co_return ClaimKind::Plain;
+        if (!co_await WatchVideo(placement)) co_return ClaimKind::Plain;
     }
     co_return chosen;
 }

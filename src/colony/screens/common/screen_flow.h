@@ -20,6 +20,8 @@ public:
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
     Task<> Navigate(Tab tab);
+    /// Whether `Navigate` would go anywhere.
+    bool CanNavigate(Tab tab) const;
     /// An interstitial, the screen, then the no-ads popup if it is due. It first waits for every popup to close.
     Task<> ChangeScreen(Tab tab);
     /// Opens a popup, if the game has it.
@@ -42,6 +44,8 @@ public:
     Task<bool> CanPayGems(SuperNumber cost);
     /// The same, and takes them.
     Task<bool> PayGems(SuperNumber cost);
+    /// A rewarded video; one that fails, even by an error, counts as not watched.
+    Task<bool> WatchVideo(std::string placement);
     /// Collects the price of a claim and reports a paid one as accepted. Gives the reward that has been earned, which
     /// is the plain one for an abandoned video; nothing if there is no video or too few gems, and the offer still
     /// stands.
@@ -52,6 +56,7 @@ private:
     bool IsInFront(Tab tab) const;
     bool IsPopupInFront() const;
 
+    Log* log = nullptr;
     WindowsController* windows = nullptr;
     WindowCatalog* catalog = nullptr;
     Scheduler* scheduler = nullptr;

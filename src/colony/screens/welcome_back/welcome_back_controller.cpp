@@ -82,7 +82,7 @@ void TimeAwayTrigger::Check() {
 
 Task<> TimeAwayTrigger::ShowWindowLater() {
     co_await tasks.Delay(model->Delay());
-    while (IsWindowOpen()) co_await tasks.NextFrame();
+    while (IsWindowOpen() || !CanOpen()) co_await tasks.NextFrame();
     if (isPending) co_await OpenWindow();
 }
 
@@ -124,6 +124,10 @@ bool BattleWelcomeBackController::IsReady() {
 
 bool BattleWelcomeBackController::IsWindowOpen() const {
     return windows->IsOpen<battle::BattleWelcomeBackWindowController>();
+}
+
+bool BattleWelcomeBackController::CanOpen() const {
+    return windows->IsOnTop<battle::BattleGameWindowController>();
 }
 
 Task<> BattleWelcomeBackController::OpenWindow() {

@@ -42,6 +42,8 @@ protected:
     virtual bool IsReady() = 0;
     virtual void OnSceneEntered() { Check(); }
     virtual bool IsWindowOpen() const = 0;
+    /// Whether its window may open over what is in front now.
+    virtual bool CanOpen() const { return true; }
     virtual Task<> OpenWindow() = 0;
 
     ScreenFlow* flow = nullptr;
@@ -88,6 +90,8 @@ public:
 private:
     bool IsReady() override;
     bool IsWindowOpen() const override;
+    /// Only over the battle screen: over a fight or a result its sugar would be lost.
+    bool CanOpen() const override;
     Task<> OpenWindow() override;
 };
 

@@ -44,6 +44,12 @@ float ScrollView::OffsetOf(RectTransform& item) {
     return std::clamp(Offset() - Along(fromMiddle), 0.f, MaxOffset());
 }
 
+float ScrollView::OffsetOfTop(RectTransform& item, float margin) {
+    item.ForceLayout();
+    const float below = GetRect().LocalRect().max.y - ToLocal(item.ScreenRect().max).y;
+    return std::clamp(Offset() + below - margin, 0.f, MaxOffset());
+}
+
 bool ScrollView::WantsDrag(Vec2 direction) const {
     return interactable && horizontal == (std::abs(direction.x) > std::abs(direction.y));
 }

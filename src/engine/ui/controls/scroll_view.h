@@ -24,6 +24,9 @@ public:
     void SetOffset(float offset);
     /// The offset that brings a node below the content to the middle of the view, as far as the ends allow.
     float OffsetOf(RectTransform& item);
+    /// The offset that brings the top of a node below the content `margin` below the top of the view, as far as the
+    /// ends allow.
+    float OffsetOfTop(RectTransform& item, float margin = 0);
     void StopMovement() { velocity = 0; }
 
     bool horizontal = false;

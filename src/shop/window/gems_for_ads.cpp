@@ -1,0 +1,246 @@
+#include "shop/window/gems_for_ads.h"
+
+#include "colony/resources/game_resource_provider.h"
+#include "core/saves/data_container.h"
+#include "engine/assets/archive.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/engine.h"
+#include "engine/host/clock.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/panel.h"
+#include "engine/ui/graphics/text.h"
+#include "services/ads/custom_ads_service.h"
+
+namespace shop {
+
+namespace {
+
+constexpr char Placement[] = "gems_for_reward";
+/// Ticks of 100 ns from the year 1 to 1970.
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+std::int64_t TicksOf(DateTime time) {
+    return static_cast<std::int64_t>(time.UnixSeconds() * 1e7) + UnixEpochTicks;
+}
+
+}  // namespace
+
+void GemsForAdsData::Describe(Archive& archive) {
+    archive.Field("Step", Step);
+    archive.Field("StartTime", StartTime);
+    archive.Field("PreviousGetTime", PreviousGetTime);
+}
+
+void GemsForAdsModel::Describe(Archive& archive) {
+    BasicRemoteConfig::Describe(archive);
+    // The remote values are plain, so a list named here keeps its authored entries.
+    archive.Remote("gems", gems, "ShopGemsForAdsGems");
+    archive.Remote("timers", timers, "ShopGemsForAdsTimers");
+    archive.Remote("resetTime", resetTime, "ShopGemsForAdsResetTime");
+}
+
+void GemsForAdsModel::Construct(RemoteConfigSource& source, DataContainer& container, IClock& wallClock,
+                                Time& frameTime) {
+    BasicRemoteConfig::Construct(source);
+    clock = &wallClock;
+    time = &frameTime;
+    data = &container.GetData<GemsForAdsData>();
+    // A step beyond the ladder, from another catalogue or an edited file, starts the ladder again.
+    if (data->Step < 0 || data->Step >= static_cast<int>(gems.size())) data->Step = 0;
+}
+
+double GemsForAdsModel::SecondsSince(std::int64_t ticks) const {
+    const double seconds = static_cast<double>(TicksOf(clock->UtcNow()) - ticks) / 1e7;
+    return std::min(seconds, LongestElapsedSeconds);
+}
+
+void GemsForAdsModel::Tick() {
+    if (data->Step >= 1 && SecondsSince(data->StartTime) > resetTime) {
+        data->Step = 0;
+        OnResetTime();
+    }
+    if (!timerActivated) return;
+    timer -= time->unscaledDelta;
+    OnTimerUpdate(timer);
+    if (timer < 0) {
+        timerActivated = false;
+        OnTimeOff();
+    }
+}
+
+void GemsForAdsModel::ActivateTimer(float seconds) {
+    timer = seconds;
+    timerActivated = true;
+}
+
+void GemsForAdsModel::OnGotGems() {
+    const std::int64_t now = TicksOf(clock->UtcNow());
+    if (data->Step == 0) data->StartTime = now;
+    data->PreviousGetTime = now;
+    if (++data->Step >= static_cast<int>(gems.size())) data->Step = 0;
+}
+
+void GemsForAdsView::Describe(Archive& archive) {
+    archive.Field("lockedSprite", lockedColor);
+    archive.Field("unlockedSprite", unlockedColor);
+}
+
+void GemsForAdsView::OnLoad() {
+    for (const auto& child : Find("items")->Children()) {
+        items.push_back(
+            {child->Find<Text>("gemsText"), &child->Get<Panel>(), child->Find<Image>("gems"), child->Find("check")});
+    }
+    active = Find("active");
+    inActive = Find("inActive");
+    buyForAdsImage = Find<Panel>("active/getButton");
+    timer = Find<Text>("inActive/timer");
+    timerHeader = Find("inActive/timerHeader");
+    subscriptions += Find<Button>("active/getButton")->OnClick.Subscribe([this] { OnClick(); });
+}
+
+void GemsForAdsView::SetGemsCount(const std::vector<int>& count) {
+    for (std::size_t i = 0; i < items.size() && i < count.size(); ++i) {
+        items[i].gemsText->SetText(fmt::format("+{}", count[i]));
+    }
+}
+
+void GemsForAdsView::SetItem(Item& item, Look look, bool showText) {
+    item.plate->SetColor(look == Look::Active ? "violet" : look == Look::Unlocked ? "green" : "wood");
+    item.gems->SetColor(look == Look::Locked ? "white@0.45" : "white");
+    item.check->SetActive(look == Look::Unlocked);
+    item.gemsText->GetNode().SetActive(showText);
+}
+
+void GemsForAdsView::UpdateItems(int step, bool isFinished) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto index = static_cast<int>(i);
+        if (isFinished) {
+            SetItem(items[i], Look::Locked, false);
+        } else if (index == step) {
+            SetItem(items[i], Look::Active, true);
+        } else if (index < step) {
+            SetItem(items[i], Look::Unlocked, false);
+        } else {
+            SetItem(items[i], Look::Locked, true);
+        }
+    }
+}
+
+void GemsForAdsView::ActivateTimer(bool activateHeader) {
+    active->SetActive(false);
+    inActive->SetActive(true);
+    timerHeader->SetActive(activateHeader);
+}
+
+void GemsForAdsView::DisableTimer() {
+    active->SetActive(true);
+    inActive->SetActive(false);
+}
+
+void GemsForAdsView::UpdateTimer(int seconds) {
+    const int whole = std::max(seconds, 0);
+    timer->SetText(fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60));
+}
+
+void GemsForAdsView::SetButtonLock(bool isLocked) {
+    buyForAdsImage->SetColor(isLocked ? lockedColor : unlockedColor);
+}
+
+void GemsForAdsController::Construct(DataContainer& container, GameResourceProvider& resources, CustomAdsService& ads,
+                                     GemsForAdsModel& ladder) {
+    data = &container.GetData<GemsForAdsData>();
+    resourceProvider = &resources;
+    adsService = &ads;
+    model = &ladder;
+}
+
+void GemsForAdsController::OnLoad() {
+    view = &GetNode().Get<GemsForAdsView>();
+}
+
+bool GemsForAdsController::ShowLocked() const {
+    if (data->Step > 0) return false;
+    return model->SecondsSince(data->StartTime) + SecondsDelta < model->ResetTime();
+}
+
+void GemsForAdsController::OnEnable() {
+    enabledSubscriptions = {};
+    if (adsService->IsRewardFree()) {
+        SetActive(false);
+        return;
+    }
+    enabledSubscriptions += view->OnClick.Subscribe([this] { tasks.Run(TryShowRewarded()); });
+    enabledSubscriptions +=
+        model->OnTimerUpdate.Subscribe([this](float seconds) { view->UpdateTimer(static_cast<int>(seconds)); });
+    enabledSubscriptions += model->OnTimeOff.Subscribe([this] {
+        view->UpdateItems(data->Step, ShowLocked());
+        view->DisableTimer();
+    });
+    enabledSubscriptions += model->OnResetTime.Subscribe([this] {
+        view->UpdateItems(0, false);
+        view->DisableTimer();
+    });
+    enabledSubscriptions += adsService->RewardedVideoAvailabilityChanged.Subscribe(
+        [this](bool isAvailable) { view->SetButtonLock(!isAvailable); });
+    enabledSubscriptions += adsService->OnFreeReward.Subscribe([this] { SetActive(false); });
+    view->SetGemsCount(model->Gems());
+    Refresh();
+    view->SetButtonLock(!adsService->IsRewardedAvailable(Placement));
+}
+
+void GemsForAdsController::OnDisable() {
+    enabledSubscriptions = {};
+}
+
+void GemsForAdsController::Refresh() {
+    view->UpdateItems(data->Step, ShowLocked());
+    UpdateTimer();
+}
+
+void GemsForAdsController::UpdateTimer() {
+    const int step = data->Step;
+    const std::vector<int>& timers = model->Timers();
+    // A ladder authored with too few waits has none after its last one.
+    const bool hasWait = step == 0 || step - 1 < static_cast<int>(timers.size());
+    const double wait = step == 0 ? model->ResetTime() : hasWait ? timers[static_cast<std::size_t>(step - 1)] : 0;
+    const double elapsed = model->SecondsSince(step == 0 ? data->StartTime : data->PreviousGetTime) + SecondsDelta;
+    if (elapsed < wait) {
+        view->ActivateTimer(step == 0);
+        model->ActivateTimer(static_cast<float>(wait - elapsed));
+        view->UpdateTimer(static_cast<int>(wait - elapsed));
+    } else {
+        view->DisableTimer();
+    }
+}
+
+Task<> GemsForAdsController::TryShowRewarded() {
+    Log& log = GetEngine().log;
+    log.Info("TryShowRewarded {}", isActivated ? "True" : "False");
+    if (isActivated) co_return;
+    isActivated = true;
+    // A video that fails in any way pays nothing and lets the player try again.
+    const ScopeExit release([this] { isActivated = false; });
+    if (!adsService->IsRewardedAvailable()) {
+        log.Info("TryShowRewarded unavaible");
+        co_return;
+    }
+    if (co_await adsService->ShowRewardedAsync(Placement)) {
+        log.Info("TryShowRewarded rewarded!");
+        OnGotGems();
+    } else {
+        log.Info("TryShowRewarded dont rewarded!");
+    }
+}
+
+void GemsForAdsController::OnGotGems() {
+    const auto index = static_cast<std::size_t>(data->Step);
+    if (index < model->Gems().size()) {
+        resourceProvider->AddResource(ResourceType::gem, SuperNumber::Raw(static_cast<float>(model->Gems()[index]), 0));
+    }
+    model->OnGotGems();
+    Refresh();
+}
+
+}  // namespace shop
