@@ -2,6 +2,7 @@
 #include "battle/flow/battle_levels.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"
+#include "battle/widgets/battle_hud_widgets.h"
 #include "boosters/boosters/booster_save_data.h"
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "boosters/skins/skins_data.h"
@@ -26,6 +27,7 @@
 #include "shop/purchase/purchase_controller.h"
 #include "shop/purchase/rewarded_stage_manager.h"
 #include "shop/purchase/sale_manager.h"
+#include "shop/window/gems_for_ads.h"
 
 namespace fuzz {
 
@@ -102,6 +104,8 @@ std::span<const SaveRecordType> SaveRecordTypes() {
         TypeOf<shop::DiscountData>(),
         TypeOf<shop::PurchasesSaveData>(),
         TypeOf<shop::RewardedData>(),
+        TypeOf<battle::BattleRoadmapData>(),
+        TypeOf<shop::GemsForAdsData>(),
     };
     return types;
 }
