@@ -116,9 +116,10 @@ TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
         process.Signal(SIGKILL);
         process.Finish();
         const std::string& output = process.output;
-        const std::size_t lastTrace = std::max(output.rfind("\nwrote "), output.rfind("\nrenamed "));
-        duringSaves += lastTrace != std::string::npos && output.compare(lastTrace, 7, "\nwrote ") == 0 &&
-                       output.find(".tmp ", lastTrace) != std::string::npos;
+        const std::size_t lastWrite = output.rfind("\nwrote ");
+        const std::size_t lastRename = output.rfind("\nrenamed ");
+        duringSaves += lastWrite != std::string::npos && (lastRename == std::string::npos || lastRename < lastWrite) &&
+                       output.find(".tmp ", lastWrite) != std::string::npos;
         duringStarts += output.find("set active scene :Game") == std::string::npos;
         ExpectSoundStart(output);
         traced.Follow(process.output);
