@@ -17,6 +17,12 @@ add_compile_options(-Wno-missing-field-initializers -Wno-range-loop-construct -W
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold)
 
+# The fuzzers of tools/fuzz: every library is instrumented for them, and only they link libFuzzer itself.
+if(FORMICARY_FUZZ)
+    set(FORMICARY_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link -g1)
+endif()
+
 if(FORMICARY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)

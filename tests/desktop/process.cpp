@@ -51,6 +51,19 @@ bool Process::Says(std::string_view text) {
     return true;
 }
 
+void Process::ReadFor(std::chrono::microseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    char buffer[4096];
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        pollfd waiting{pipe, POLLIN};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        if (poll(&waiting, 1, static_cast<int>(left)) <= 0) continue;
+        const ssize_t count = read(pipe, buffer, sizeof buffer);
+        if (count <= 0) return;
+        output.append(buffer, count);
+    }
+}
+
 void Process::Signal(int number) const {
     if (id > 0) kill(id, number);
 }

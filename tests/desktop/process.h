@@ -13,6 +13,8 @@ public:
 
     /// Reads on until the output holds this text. False if the process ends or takes far too long.
     bool Says(std::string_view text);
+    /// Reads what comes for this long, so that the process never waits for its output to be taken.
+    void ReadFor(std::chrono::microseconds time);
     void Signal(int number) const;
     /// Its exit code, or -1 if it had to be killed.
     int Finish();

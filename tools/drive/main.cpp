@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/game.h"
 #include "desktop/data_folder_lock.h"
 #include "drive/script.h"
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
         const desktop::DataFolderLock lock(options->dataFolder);
         drive::Driver driver(*options, app::ComposeGame);
         driver.host.log.console.emplace();
+        driver.host.files.traced = std::getenv("FORMICARY_TRACE_FILES") != nullptr;
         driver.Start();
         drive::RunScript(driver, script);
         return 0;

@@ -1,6 +1,7 @@
 #include "drive/virtual_host.h"
 
 #include "desktop/program.h"
+#include "engine/assets/sha256.h"
 #include "engine/audio/audio_clip.h"
 
 namespace drive {
@@ -28,7 +29,9 @@ void FaultyFiles::CreateFolders(const Path& folder) {
 void FaultyFiles::Write(const Path& file, std::string_view bytes) {
     // In two steps, so that a fault can leave half a file behind.
     if (Allows("Write", file)) DiskFiles::Write(file, bytes.substr(0, bytes.size() / 2));
-    if (Allows("FinishWrite", file)) DiskFiles::Append(file, bytes.substr(bytes.size() / 2));
+    if (!Allows("FinishWrite", file)) return;
+    DiskFiles::Append(file, bytes.substr(bytes.size() / 2));
+    if (traced) fmt::print(stderr, "wrote {} {}\n", file.string(), Sha256(bytes));
 }
 
 void FaultyFiles::Append(const Path& file, std::string_view bytes) {
@@ -36,7 +39,9 @@ void FaultyFiles::Append(const Path& file, std::string_view bytes) {
 }
 
 void FaultyFiles::Rename(const Path& from, const Path& to) {
-    if (Allows("Rename", to)) DiskFiles::Rename(from, to);
+    if (!Allows("Rename", to)) return;
+    DiskFiles::Rename(from, to);
+    if (traced) fmt::print(stderr, "renamed {} {}\n", from.string(), to.string());
 }
 
 void FaultyFiles::Remove(const Path& file) {

@@ -7,6 +7,7 @@
 #include "colony/screens/main/main_screen_window_view.h"
 #include "core/numbers/number_format.h"
 #include "engine/engine.h"
+#include "engine/math/whole.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
@@ -64,7 +65,7 @@ void BoosterButtonView::ShowTimerGroup(bool show) {
 }
 
 void BoosterButtonView::Timer(float seconds) {
-    const auto whole = static_cast<int>(std::max(0.f, seconds));
+    const int whole = std::max(0, ToWhole(seconds));
     timer->SetText(fmt::format("{:02}:{:02}", whole / 60, whole % 60));
 }
 

@@ -18,7 +18,11 @@ struct SkinProgress {
     int CardsForAds = 0;
     int CardsForGems = 0;
 
-    int GetTotalCards() const { return CardsForAds + CardsForGems; }
+    /// Saturates: a damaged save may hold any counts.
+    int GetTotalCards() const {
+        const std::int64_t total = std::int64_t{CardsForAds} + CardsForGems;
+        return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
+    }
     bool IsLocked() const { return !IsUnlocked && !IsUnlockedTemporary; }
     void Describe(Archive& archive);
 };

@@ -119,7 +119,8 @@ void SkinsModel::GetCards(bool forAds) {
 
 bool SkinsModel::AddCards(AntSkin skin, int count, bool forAds) {
     SkinProgress& progress = data->SkinsProgress[skin];
-    (forAds ? progress.CardsForAds : progress.CardsForGems) += count;
+    int& held = forAds ? progress.CardsForAds : progress.CardsForGems;
+    held = static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + count, std::numeric_limits<int>::max()));
     if (progress.GetTotalCards() < SettingsOf(skin).CardsToUnlock) return false;
     progress.IsUnlocked = true;
     analytics->SkinOpened(skin);

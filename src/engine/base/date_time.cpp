@@ -17,6 +17,25 @@ Instant ToInstant(std::int64_t microseconds) {
     return Instant(std::chrono::microseconds(microseconds));
 }
 
+/// Whether the text has one of the shapes that `Parse` takes: "2026-06-01", then perhaps "T12:00:00", a fraction of up
+/// to nine digits and "Z" or an offset such as "+02:00". The date library is given nothing else, for on some malformed
+/// text its arithmetic overflows.
+bool HasIso8601Shape(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&](std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (at < text.size() && count < most && text[at] >= '0' && text[at] <= '9') ++at, ++count;
+        return count >= least;
+    };
+    const auto take = [&](char expected) { return at < text.size() && text[at] == expected && ++at; };
+    if (!digits(4, 4) || !take('-') || !digits(2, 2) || !take('-') || !digits(2, 2)) return false;
+    if (at == text.size()) return true;
+    if (!take('T') || !digits(2, 2) || !take(':') || !digits(2, 2) || !take(':') || !digits(2, 2)) return false;
+    if (take('.') && !digits(1, 9)) return false;
+    if (at == text.size() || (take('Z') && at == text.size())) return true;
+    return (take('+') || take('-')) && digits(2, 2) && take(':') && digits(2, 2) && at == text.size();
+}
+
 }  // namespace
 
 DateTime DateTime::FromUnixSeconds(double seconds, Kind kind) {
@@ -29,6 +48,7 @@ DateTime DateTime::FromUnixSeconds(double seconds, Kind kind) {
 std::optional<DateTime> DateTime::Parse(std::string_view iso8601) {
     constexpr std::pair<const char*, Kind> Forms[] = {
         {"%FT%TZ", Kind::Utc}, {"%FT%T%Ez", Kind::Local}, {"%FT%T", Kind::Unspecified}, {"%F", Kind::Unspecified}};
+    if (!HasIso8601Shape(iso8601)) return std::nullopt;
     for (const auto& [form, kind] : Forms) {
         std::istringstream text{std::string(iso8601)};
         date::local_time<std::chrono::microseconds> reading;
