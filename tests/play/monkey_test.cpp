@@ -10,11 +10,11 @@ namespace tests {
 
 namespace {
 
-/// The ways back to the main screen, in the order a lost player would try them.
+/// The ways back to the main screen, in the order a lost player would try them: the colony tab whenever it answers.
 constexpr std::array WaysBack{
-    "acceptPrivacyPolicy", "confirmButton", "closeButton",          "declineButton", "noThanksButton",
-    "laterButton",         "plainButton",   "claimButton",          "getButton",     "continueButton",
-    "loadButton",          "backButton",    "backToSettingsButton", "colonyButton",
+    "acceptPrivacyPolicy", "confirmButton", "colonyButton", "closeButton",          "declineButton",
+    "noThanksButton",      "laterButton",   "plainButton",  "claimButton",          "getButton",
+    "continueButton",      "loadButton",    "backButton",   "backToSettingsButton",
 };
 
 /// A seeded player who taps whatever it sees and anywhere else, twice as often as not, drags, wanders off, sets the

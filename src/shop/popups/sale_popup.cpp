@@ -83,6 +83,13 @@ Task<> SalePopupController::ShowWindow() {
     gameAnalytics.PopUp(PopUpStates::show, popupName, PopUpAcceptTypes::inapp);
     timerUpdates = offerModel.OnDurationUpdate.Subscribe([this](const std::string& time) { View().UpdateTimer(time); });
     const std::string price = saleModel.GetPrice();
+    if (IsOwned()) {
+        // Bought in a run that ended before the offer heard of it: the offer ends, and nothing is sold twice.
+        offerModel.ActivateOffer();
+        tasks.Run(Close());
+        saleModel.SetClosed();
+        co_return;
+    }
     if (price.empty()) {
         tasks.Run(Close());
         saleModel.SetClosed();
@@ -93,6 +100,11 @@ Task<> SalePopupController::ShowWindow() {
     View().UpdateTimer(offerModel.Duration());
     co_await BaseWindowController::ShowWindow();
     tasks.Run(Flow());
+}
+
+bool SalePopupController::IsOwned() const {
+    const BaseProduct* product = saleModel.Product();
+    return product && shoppingService.IsProductPurchased(*product);
 }
 
 Task<> SalePopupController::HideWindow() {
@@ -107,8 +119,8 @@ Task<> SalePopupController::Flow() {
     bool interShowed = false;
     if (co_await View().Closed()) {
         saleModel.SetAccepted();
-        const PurchaseResult result = co_await shoppingService.RequestPurchaseAsync(saleModel.Product());
-        if (result.IsSuccess()) offerModel.ActivateOffer();
+        if (IsOwned() || (co_await shoppingService.RequestPurchaseAsync(saleModel.Product())).IsSuccess())
+            offerModel.ActivateOffer();
         gameAnalytics.PopUp(PopUpStates::accept, popupName, PopUpAcceptTypes::inapp);
     } else {
         gameAnalytics.PopUp(PopUpStates::skip, popupName, PopUpAcceptTypes::inapp);

@@ -90,6 +90,7 @@ public:
 
 private:
     Task<> Flow();
+    bool IsOwned() const;
 
     BusyFlag flowing;
 
