@@ -98,7 +98,7 @@ TEST_F(BattleUnits, ARestoreBuildsTheSavedArmyAndLeavesOutWhatItDoesNotKnow) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_LT(glm::distance(army[i]->InitialFormation().Position, formation.GetPositionForAnt(i).Position), 1e-4f);
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("beetle-normal")));
+    EXPECT_EQ(driver.host.log.Count("There is no unit \"beetle-normal\" to spawn"), 1);
     EXPECT_EQ(Nests().PlayerTotalPower() > SuperNumber(), true);
 }
 

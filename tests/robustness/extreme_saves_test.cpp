@@ -72,10 +72,6 @@ const Mutation Mutations[] = {
      }},
 };
 
-/// Members left as they were played: the battle restores one unit for each count in "ant_count", whatever its size, and
-/// a bound on it belongs to the battle's own upgrade table.
-const std::pair<std::string_view, std::string_view> Unbounded[] = {{"PlayerUpgradeProgressData.sav", "ant_count"}};
-
 /// A colony of some hours, whose saves are then damaged in one way each and given to the game.
 class ExtremeSaves : public ScreensTest {
 protected:
@@ -124,11 +120,7 @@ TEST_F(ExtremeSaves, EveryRecordHoldingExtremeValuesStillGivesAPlayableColony) {
         std::filesystem::remove_all(data.path / "BackUps");
         for (const auto& [file, text] : played) {
             Json json = *ParseJson(text);
-            Json kept = json;
             Mutate(json, mutation);
-            for (const auto& [unboundedFile, member] : Unbounded) {
-                if (file == unboundedFile && kept.contains(member)) json[member] = kept[member];
-            }
             files.Write(saves / file, ToText(json));
         }
         ExpectAPlayableColony();

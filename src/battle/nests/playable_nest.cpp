@@ -122,7 +122,7 @@ void ReturnArmy(IStorage& storage, PlayableSpawnService& spawner) {
 /// A key without a template is logged and skipped, so that one bad entry costs one unit and not the whole army.
 bool CanSpawn(PlayableSpawnService& spawner, Log& log, const std::string& key) {
     if (spawner.Contains(key)) return true;
-    log.Error("There is no unit \"{}\" to spawn; it is left out", key);
+    log.Warning("There is no unit \"{}\" to spawn; it is left out", key);
     return false;
 }
 

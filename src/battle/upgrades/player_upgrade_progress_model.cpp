@@ -77,8 +77,10 @@ void PlayerUpgradeProgressModel::CompleteMultipliers() {
 }
 
 void PlayerUpgradeProgressModel::RebuildAnts() {
+    // Far more than upgrades and power-ups can field; only a damaged save holds more, and each one becomes a unit.
+    constexpr int LargestArmy = 500;
     currentAnts.clear();
-    for (const auto& [key, count] : save->ants) currentAnts.push_back({key, count});
+    for (const auto& [key, count] : save->ants) currentAnts.push_back({key, std::clamp(count, 0, LargestArmy)});
 }
 
 SuperNumber PlayerUpgradeProgressModel::CurrentPowerValue() const {
