@@ -42,8 +42,10 @@ Task<> ExampleRewardManager::Play(UnlockCallback callback) {
     callback(true);
 }
 
-void ExampleShopScreen::Construct(BaseUserProfileModel& profileModel, ExampleRewardManager& rewards) {
+void ExampleShopScreen::Construct(BaseUserProfileModel& profileModel, ExampleRewardManager& rewards,
+                                  const ShopConfiguration& configuration) {
     profile = &profileModel;
+    WearFreeGoods(configuration);
     subscriptions += profile->OnWalletUpdated.Subscribe([this] { DrawWallet(); });
     subscriptions += rewards.OnPlaying.Subscribe([this](bool playing) { video->SetActive(playing); });
 }
@@ -67,6 +69,18 @@ void ExampleShopScreen::Start() {
     shop->Show();
     SelectTab(shop->ShopInventoryCategory());
     DrawWallet();
+}
+
+void ExampleShopScreen::WearFreeGoods(const ShopConfiguration& configuration) const {
+    for (const ShopInventory& category : configuration.Inventories) {
+        if (profile->GetEquippedItemId(category.CategoryId()) != BaseUserProfileModel::DEFAULT_ITEM_ID) continue;
+        const auto& goods = category.Inventory();
+        const auto free = std::find_if(goods.begin(), goods.end(),
+                                       [](const ShopGoodData& good) { return !good.IsLocked() && good.Cost() == 0; });
+        if (free == goods.end()) continue;
+        if (!profile->HasItem(free->InventoryId())) profile->AddItem(free->InventoryId(), 1);
+        profile->EquipItem(category.CategoryId(), free->InventoryId());
+    }
 }
 
 void ExampleShopScreen::DrawWallet() const {

@@ -45,15 +45,18 @@ public:
 };
 
 /// The shop example's screen: the wallet, the category tabs, the shop and its unlock buttons, and a way to top up.
+/// A new player starts owning and wearing the free good of each category.
 class ExampleShopScreen : public Component {
 public:
-    void Construct(BaseUserProfileModel& profile, ExampleRewardManager& rewards);
+    void Construct(BaseUserProfileModel& profile, ExampleRewardManager& rewards,
+                   const ShopConfiguration& configuration);
 
 protected:
     void OnLoad() override;
     void Start() override;
 
 private:
+    void WearFreeGoods(const ShopConfiguration& configuration) const;
     void DrawWallet() const;
     void SelectTab(const std::string& category) const;
 

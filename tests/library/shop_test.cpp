@@ -62,6 +62,29 @@ TEST_F(ShopExampleTest, EachUnlockKindStartsAPageAndOnlyLockedCoinGoodsShowAPric
                 ElementsAre(ElementsAre("ant_power", "food_tap"), ElementsAre("dna_speed"), ElementsAre("dna_limit")));
 }
 
+TEST_F(ShopExampleTest, ANewPlayerWearsTheFreeGoodOfEachCategory) {
+    Start();
+    EXPECT_TRUE(Profile().HasItem("ant") && Profile().HasItem("ant_power"));
+    EXPECT_EQ(Profile().GetEquippedItemId("emblem"), "ant");
+    EXPECT_EQ(Profile().GetEquippedItemId("badge"), "ant_power");
+    EXPECT_TRUE(driver.Sees("ShopView/ant/selection"));
+    EXPECT_TRUE(driver.Sees("ShopView/preview/icon"));
+}
+
+TEST_F(ShopExampleTest, AFreeGoodThatNobodyGrantedIsSelectedButNotEquipped) {
+    // A player who already wears a good is given nothing.
+    driver.host.files.CreateFolders(data.path / "Saves");
+    driver.host.files.Write(data.path / "Saves/UserData.sav", R"({"$type": "core.UserData, BrimvaleCommon",
+        "EquippedItemIds": {"$type": "Map<string, string>", "emblem": "food"}})");
+    driver.host.files.Write(data.path / "Saves/UserInventory.sav", R"({"$type": "core.UserInventory, BrimvaleCommon",
+        "_inventoryItems": {"$type": "Map<string, double>", "food": 1}})");
+    Start();
+    EXPECT_FALSE(Profile().HasItem("ant"));
+    driver.Tap("ShopView/ant");
+    EXPECT_TRUE(driver.Sees("ShopView/ant/selection"));
+    EXPECT_EQ(Profile().GetEquippedItemId("emblem"), "food");
+}
+
 TEST_F(ShopExampleTest, UnlockingPaysTheCostThenSelectsAndEquipsTheGood) {
     Start();
     TapGood("food");
@@ -79,9 +102,8 @@ TEST_F(ShopExampleTest, UnlockingPaysTheCostThenSelectsAndEquipsTheGood) {
     EXPECT_EQ(Profile().GetEquippedItemId("emblem"), "food");
     EXPECT_TRUE(driver.Sees("ShopView/preview/icon"));
 
-    // A free good that nobody granted is selected, but not equipped.
     driver.Tap("ShopView/ant");
-    EXPECT_EQ(Profile().GetEquippedItemId("emblem"), "food");
+    EXPECT_EQ(Profile().GetEquippedItemId("emblem"), "ant");
 
     driver.Tap("ExampleShopScreen/topUp/keys");
     TapGood("sword");
