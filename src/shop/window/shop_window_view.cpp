@@ -132,7 +132,10 @@ void ShopWindowView::OnLoad() {
     if (!rewardedTimer) Fail("The shop window needs a TimerWidget");
     scrollView = Find<ScrollView>("scroll");
     packs = {Find("packNoDiscount"), Find("packNoDiscount2"), Find("packDiscount"), Find("packDiscount2")};
-    for (Node* pack : packs) discountTimers.push_back(pack->Find<Text>("timer"));
+    for (Node* pack : packs) {
+        discountTimers.push_back(pack->Find<Text>("timer"));
+        if (Node* plate = pack->TryFind("timerPlate"); plate && plate->IsActiveSelf()) timerPlates.push_back(plate);
+    }
     starterPack = Find("starterPack");
     starterPackDiscount = Find("starterPackDiscount");
     incomeText = Find<Text>("income/label");
@@ -187,6 +190,10 @@ void ShopWindowView::SetDiscount(bool isDiscount, bool isDiscountBought, const s
     starterPackDiscount->SetActive(!isStarterBought && starterDiscount);
     for (Text* timer : discountTimers) timer->SetText(time);
     CheckEmptyGroups();
+}
+
+void ShopWindowView::ShowDiscountTimers(bool isRunning) {
+    for (Node* plate : timerPlates) plate->SetActive(isRunning);
 }
 
 void ShopWindowView::UpdateGems(SuperNumber count) {
