@@ -204,6 +204,19 @@ TEST_F(ShopWindowTest, TheMessagePanelAnswersYesOnlyForYes) {
         EXPECT_EQ(*answer, expected) << button;
         driver.UntilGone("ShopWindowView/popup");
     }
+
+    // A message with one close button leaves no room for the answers it does not have.
+    std::optional<bool> answer;
+    TaskScope scope(Game().scheduler);
+    scope.Run([](PopupView* view, std::optional<bool>* out) -> Task<> {
+        out->emplace(co_await view->Show("Done.", false));
+    }(&panel, &answer));
+    driver.Until("ShopWindowView/popup/closeButton");
+    EXPECT_FALSE(driver.Sees("ShopWindowView/popup/answers"));
+    driver.Wait(0.4);
+    driver.Tap("ShopWindowView/popup/closeButton");
+    driver.Until([&] { return answer.has_value(); });
+    EXPECT_FALSE(*answer);
 }
 
 TEST(AnalyticsPopupModel, OnlyAnOfferOnShowIsTakenOrPassedOver) {
