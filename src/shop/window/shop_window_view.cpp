@@ -52,7 +52,7 @@ void ShopElementView::OnLoad() {
     title = GetNode().TryFind("title") ? Find<Text>("title") : nullptr;
     price = GetNode().TryFind("price") ? Find<Text>("price") : nullptr;
     buyButton = Find<Button>("buyButton");
-    scaleTransform = GetNode().TryFind("scale") ? Find("scale") : &GetNode();
+    scaleTransfrom = GetNode().TryFind("scale") ? Find("scale") : &GetNode();
     subscriptions += buyButton->OnClick.Subscribe([this] { BuyClicked(productId); });
 }
 
@@ -235,7 +235,7 @@ Task<> ShopWindowView::AnimateBuy(std::string productId, int count) {
         GetEngine().log.Error("Cant animate, wrong id {}", productId);
         co_return;
     }
-    Node& scale = element->ScaleTransform();
+    Node& scale = element->ScaleTransfrom();
     tween::Kill(scale);
     // Whatever ends the flight, the entry is left at its full size.
     const ScopeExit restore([handle = Handle<Node>(scale)] {

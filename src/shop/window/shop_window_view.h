@@ -30,7 +30,7 @@ public:
     const std::string& FlyingImageTemplate() const { return flyingImageTemplate; }
     /// Its icons fly to the food counter, not to the gems.
     bool FliesToFood() const { return flyToFood; }
-    Node& ScaleTransform() const { return *scaleTransform; }
+    Node& ScaleTransfrom() const { return *scaleTransfrom; }
     Button& BuyButton() const { return *buyButton; }
 
     /// Shows it with the entry's texts.
@@ -49,7 +49,7 @@ private:
     Text* title = nullptr;
     Text* price = nullptr;
     Button* buyButton = nullptr;
-    Node* scaleTransform = nullptr;
+    Node* scaleTransfrom = nullptr;
 };
 
 /// A section of the shop's list.
