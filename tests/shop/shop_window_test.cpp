@@ -258,6 +258,21 @@ TEST_F(ShopWindowTest, TheGemsLadderPaysEachRungAfterItsWaitAndStartsAgainAfterI
     EXPECT_EQ(driver.TextOf("ShopWindowView/item1/gemsText"), "+5");
 }
 
+TEST_F(ShopWindowTest, AFinishedGemsLadderShowsTheHoursUntilItStartsAgain) {
+    // The whole ladder was climbed half an hour ago; it starts again a day after its first claim.
+    constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    const auto ticks = static_cast<std::int64_t>(driver.host.clock.now.AddSeconds(-1800).UnixSeconds() * 1e7);
+    GiveSave("GemsForAdsData",
+             fmt::format(R"({{"Step": 0, "StartTime": {0}, "PreviousGetTime": {0}}})", ticks + UnixEpochTicks));
+    OpenShop();
+    driver.Tap("ShopWindowView/gemsTab");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("ShopWindowView/ladder/timerHeader"));
+    EXPECT_FALSE(driver.Sees("ShopWindowView/ladder/getButton"));
+    EXPECT_THAT(driver.TextOf("ShopWindowView/ladder/timer"),
+                testing::StartsWith(fmt::format("{}:29:", driver.Resolve<GemsForAdsModel>().ResetTime() / 3600 - 1)));
+}
+
 TEST_F(ShopTest, AStoredStepBeyondTheGemsLadderStartsItAgain) {
     for (const int step : {9, -1}) {
         GiveSave("GemsForAdsData", fmt::format(R"({{"Step": {}}})", step));
