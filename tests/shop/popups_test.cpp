@@ -125,6 +125,26 @@ TEST_F(ShopTest, TheSocialPopupPaysOnceAndNeverComesBack) {
     EXPECT_EQ(Held(ResourceType::gem), 20);
 }
 
+TEST_F(ShopTest, DecliningTheSalePopupMayBeFollowedByAnInterstitialAndTheSalePopupOnceMore) {
+    StartColony();
+    UntilLoaded();
+    AllowInterstitials();
+    Remote().isNoThanksInterEnabled = true;
+    TaskScope scope(Game().scheduler);
+    bool closed = false;
+    scope.Run([](PopupProvider* provider, bool* done) -> Task<> {
+        co_await provider->ShowNoAdsPopup();
+        *done = true;
+    }(&driver.Resolve<PopupProvider>(), &closed));
+    TapWhenShown("SalePopupView/declineButton");
+    TapWhenShown("PlaceholderAds/closeButton");
+    // The first caller goes on once the popup has closed; the popup then comes again for the interstitial.
+    driver.Until([&] { return closed; });
+    driver.Until([&] { return Sent("offer_show_popup") == 2; });
+    driver.Until("SalePopupView/acceptButton");
+    EXPECT_EQ(Sent("offer_skip_popup"), 1);
+}
+
 TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {
     StartColony();
     UntilLoaded();
