@@ -29,6 +29,28 @@ TEST_F(ShopTest, TheMiniShopOffersTheSmallestPackThatCoversWhatIsMissing) {
     }
 }
 
+TEST_F(ShopTest, TheMiniShopCountsTheGemsUpAcrossAThousand) {
+    StartColony();
+    UntilLoaded();
+    Resources().SetResource(ResourceType::gem, 990);
+    TaskScope scope(Game().scheduler);
+    scope.Run(driver.Resolve<PopupProvider>().ShowMiniShopPopup(SuperNumber(30.f)));
+    TapWhenShown("MiniShopView/closest/buyButton");
+    // The counter reads 990, then on its way up "1K" and so on: each frame's value is at least the one before.
+    std::vector<double> shown;
+    driver.Until([&] {
+        if (!driver.Sees("MiniShopView/gems/amount")) return true;
+        const std::string text = driver.TextOf("MiniShopView/gems/amount");
+        shown.push_back(std::stod(text) * (text.ends_with("K") ? 1000 : 1));
+        return false;
+    });
+    ASSERT_GE(shown.size(), 10U);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << fmt::format("{}", fmt::join(shown, " "));
+    EXPECT_EQ(shown.front(), 990);
+    driver.Wait(3);
+    EXPECT_NEAR(Held(ResourceType::gem).ToDouble(), 1020, 0.01);
+}
+
 class LevelUpShortfall : public ShopTest {
 protected:
     ExperienceModel& Experience() { return Economy().ExperienceModel(); }
@@ -101,6 +123,26 @@ TEST_F(ShopTest, TheSocialPopupPaysOnceAndNeverComesBack) {
     EXPECT_TRUE(closed);
     driver.Resolve<InstagramPopupModel>().SetAccepted();
     EXPECT_EQ(Held(ResourceType::gem), 20);
+}
+
+TEST_F(ShopTest, DecliningTheSalePopupMayBeFollowedByAnInterstitialAndTheSalePopupOnceMore) {
+    StartColony();
+    UntilLoaded();
+    AllowInterstitials();
+    Remote().isNoThanksInterEnabled = true;
+    TaskScope scope(Game().scheduler);
+    bool closed = false;
+    scope.Run([](PopupProvider* provider, bool* done) -> Task<> {
+        co_await provider->ShowNoAdsPopup();
+        *done = true;
+    }(&driver.Resolve<PopupProvider>(), &closed));
+    TapWhenShown("SalePopupView/declineButton");
+    TapWhenShown("PlaceholderAds/closeButton");
+    // The first caller goes on once the popup has closed; the popup then comes again for the interstitial.
+    driver.Until([&] { return closed; });
+    driver.Until([&] { return Sent("offer_show_popup") == 2; });
+    driver.Until("SalePopupView/acceptButton");
+    EXPECT_EQ(Sent("offer_skip_popup"), 1);
 }
 
 TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {

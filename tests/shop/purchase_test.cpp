@@ -1,9 +1,12 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_currency_progress_model.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/skins/skins_data.h"
 #include "colony/ants/ant_model.h"
 #include "colony/economy/level_upgrades.h"
+#include "core/saves/data_container.h"
 #include "services/ads/custom_ads_service.h"
 #include "shop/purchase/purchase_controller.h"
 #include "shop_fixture.h"
@@ -172,6 +175,31 @@ TEST_F(ShopTest, EveryFailureLeavesTheBalanceAlone) {
     }();
     EXPECT_FALSE(unknown.IsSuccess());
     EXPECT_EQ(Held(ResourceType::gem), 19);
+}
+
+TEST_F(ShopTest, NoSaveDuringTheStarterPackHoldsItOwnedWithoutItsGems) {
+    StartColony();
+    UntilLoaded();
+    Resources().SetResource(ResourceType::gem, 0);
+    DataContainer& store = driver.Resolve<DataContainer>();
+    store.Save();
+    const auto onDisk = [&](const std::string& record) {
+        return nlohmann::json::parse(driver.host.files.Read(data.path / "Saves" / (record + ".sav")));
+    };
+    // Each save finds on the disk what the save before it left there, which is what a kill between the two leaves.
+    int saves = 0;
+    const auto checkDisk = [&] {
+        if (onDisk("UserInventory")["_inventoryItems"].contains("starter_pack"))
+            EXPECT_EQ(onDisk("ResourceContainer")["Gems"]["Value"].get<float>(), 150) << "after save " << saves;
+    };
+    const Subscription watching = store.OnBeforeSave.Subscribe([&] {
+        checkDisk();
+        ++saves;
+    });
+    ASSERT_TRUE(Buy("starter_pack").IsSuccess());
+    checkDisk();
+    EXPECT_GE(saves, 2);
+    EXPECT_TRUE(onDisk("UserInventory")["_inventoryItems"].contains("starter_pack"));
 }
 
 TEST_F(ShopTest, TwoAntPowerProductsAddTheirBonuses) {

@@ -60,6 +60,8 @@ TEST_F(ShopScripts, TheSaleKeepsItsScheduleAcrossTimeAwayAndTheShopShowsItsDisco
     TapWhenShown("MainScreenWindowView/storeButton");
     driver.Until("ShopWindowView/packDiscount/buyButton");
     EXPECT_FALSE(driver.Sees("ShopWindowView/packNoDiscount"));
+    // Between two periods there is no countdown to show.
+    EXPECT_FALSE(driver.Sees("ShopWindowView/packDiscount/scale/timerPlate"));
 
     driver.Wait(0.5);
     driver.Tap("ShopWindowView/colonyButton");
@@ -68,6 +70,10 @@ TEST_F(ShopScripts, TheSaleKeepsItsScheduleAcrossTimeAwayAndTheShopShowsItsDisco
     TapWhenShown("WelcomeBackWindowView/plainButton");
     driver.Until([&] { return sale.IsSelected(); }, 30);
     EXPECT_NEAR(sale.Save().FinishOfferTime - driver.host.clock.now, 4 * Hour, 20);
+    TapWhenShown("MainScreenWindowView/storeButton");
+    driver.Until("ShopWindowView/packDiscount/scale/timerPlate");
+    driver.Wait(1);
+    EXPECT_THAT(driver.TextOf("ShopWindowView/packDiscount/scale/timerPlate/timer"), testing::StartsWith("03:5"));
 }
 
 }  // namespace

@@ -204,6 +204,19 @@ TEST_F(ShopWindowTest, TheMessagePanelAnswersYesOnlyForYes) {
         EXPECT_EQ(*answer, expected) << button;
         driver.UntilGone("ShopWindowView/popup");
     }
+
+    // A message with one close button leaves no room for the answers it does not have.
+    std::optional<bool> answer;
+    TaskScope scope(Game().scheduler);
+    scope.Run([](PopupView* view, std::optional<bool>* out) -> Task<> {
+        out->emplace(co_await view->Show("Done.", false));
+    }(&panel, &answer));
+    driver.Until("ShopWindowView/popup/closeButton");
+    EXPECT_FALSE(driver.Sees("ShopWindowView/popup/answers"));
+    driver.Wait(0.4);
+    driver.Tap("ShopWindowView/popup/closeButton");
+    driver.Until([&] { return answer.has_value(); });
+    EXPECT_FALSE(*answer);
 }
 
 TEST(AnalyticsPopupModel, OnlyAnOfferOnShowIsTakenOrPassedOver) {
@@ -243,6 +256,21 @@ TEST_F(ShopWindowTest, TheGemsLadderPaysEachRungAfterItsWaitAndStartsAgainAfterI
     driver.Wait(0.5);
     EXPECT_EQ(ladder.Data().Step, 0);
     EXPECT_EQ(driver.TextOf("ShopWindowView/item1/gemsText"), "+5");
+}
+
+TEST_F(ShopWindowTest, AFinishedGemsLadderShowsTheHoursUntilItStartsAgain) {
+    // The whole ladder was climbed half an hour ago; it starts again a day after its first claim.
+    constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    const auto ticks = static_cast<std::int64_t>(driver.host.clock.now.AddSeconds(-1800).UnixSeconds() * 1e7);
+    GiveSave("GemsForAdsData",
+             fmt::format(R"({{"Step": 0, "StartTime": {0}, "PreviousGetTime": {0}}})", ticks + UnixEpochTicks));
+    OpenShop();
+    driver.Tap("ShopWindowView/gemsTab");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("ShopWindowView/ladder/timerHeader"));
+    EXPECT_FALSE(driver.Sees("ShopWindowView/ladder/getButton"));
+    EXPECT_THAT(driver.TextOf("ShopWindowView/ladder/timer"),
+                testing::StartsWith(fmt::format("{}:29:", driver.Resolve<GemsForAdsModel>().ResetTime() / 3600 - 1)));
 }
 
 TEST_F(ShopTest, AStoredStepBeyondTheGemsLadderStartsItAgain) {

@@ -26,6 +26,7 @@ void PopupView::OnLoad() {
     closeButton = Find<Button>("closeButton");
     yesButton = Find<Button>("yesButton");
     noButton = Find<Button>("noButton");
+    answers = GetNode().TryFind("answers");
 }
 
 Task<bool> PopupView::Show(std::string message, bool yesNoButtons) {
@@ -36,6 +37,8 @@ Task<bool> PopupView::Show(std::string message, bool yesNoButtons) {
     yesButton->GetNode().SetActive(yesNoButtons);
     noButton->GetNode().SetActive(yesNoButtons);
     closeButton->GetNode().SetActive(!yesNoButtons);
+    // The row of Yes and No leaves no gap under a single close button.
+    if (answers) answers->SetActive(yesNoButtons);
     SetActive(true);
     GetNode().SetAsLastSibling();
     co_await tween::Fade(*canvasGroup, 1, FadeSeconds).Wait();

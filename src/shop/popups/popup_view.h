@@ -21,6 +21,7 @@ private:
     Button* closeButton = nullptr;
     Button* yesButton = nullptr;
     Button* noButton = nullptr;
+    Node* answers = nullptr;
 };
 
 }  // namespace shop

@@ -66,8 +66,8 @@ void BaseProduct::ProcessPurchase(PurchaseController& controller) const {
         case ProductKind::StarterPack:
             controller.AddFood(foodMultiplier);
             controller.AddSpeedBooster(boosterTime);
-            controller.AddItem(id, true);
-            return controller.AddGems(gems);
+            controller.AddGems(gems);
+            return controller.AddItem(id, true);
         case ProductKind::Food:
             return controller.AddFood(controller.FoodOf(*this));
         case ProductKind::Sugar:

@@ -69,6 +69,7 @@ void ShopWindowController::SetDiscount() {
     const auto& starter = dataContainer->GetData<StarterPackData>();
     View().SetDiscount(saleOffer->IsSale(), shopWindowModel->GetData().HasBoughtPack(), saleOffer->Duration(),
                        shopRemoteConfig->NoAds_FreeReward, starter.IsSale, starter.IsPurchased);
+    View().ShowDiscountTimers(saleOffer->IsActive());
 }
 
 void ShopWindowController::OnDataUpdated() {

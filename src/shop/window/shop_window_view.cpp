@@ -52,7 +52,7 @@ void ShopElementView::OnLoad() {
     title = GetNode().TryFind("title") ? Find<Text>("title") : nullptr;
     price = GetNode().TryFind("price") ? Find<Text>("price") : nullptr;
     buyButton = Find<Button>("buyButton");
-    scaleTransform = GetNode().TryFind("scale") ? Find("scale") : &GetNode();
+    scaleTransfrom = GetNode().TryFind("scale") ? Find("scale") : &GetNode();
     subscriptions += buyButton->OnClick.Subscribe([this] { BuyClicked(productId); });
 }
 
@@ -132,7 +132,10 @@ void ShopWindowView::OnLoad() {
     if (!rewardedTimer) Fail("The shop window needs a TimerWidget");
     scrollView = Find<ScrollView>("scroll");
     packs = {Find("packNoDiscount"), Find("packNoDiscount2"), Find("packDiscount"), Find("packDiscount2")};
-    for (Node* pack : packs) discountTimers.push_back(pack->Find<Text>("timer"));
+    for (Node* pack : packs) {
+        discountTimers.push_back(pack->Find<Text>("timer"));
+        if (Node* plate = pack->TryFind("timerPlate"); plate && plate->IsActiveSelf()) timerPlates.push_back(plate);
+    }
     starterPack = Find("starterPack");
     starterPackDiscount = Find("starterPackDiscount");
     incomeText = Find<Text>("income/label");
@@ -189,6 +192,10 @@ void ShopWindowView::SetDiscount(bool isDiscount, bool isDiscountBought, const s
     CheckEmptyGroups();
 }
 
+void ShopWindowView::ShowDiscountTimers(bool isRunning) {
+    for (Node* plate : timerPlates) plate->SetActive(isRunning);
+}
+
 void ShopWindowView::UpdateGems(SuperNumber count) {
     gemsCount->SetText(count.ToLine("0.#"));
 }
@@ -228,7 +235,7 @@ Task<> ShopWindowView::AnimateBuy(std::string productId, int count) {
         GetEngine().log.Error("Cant animate, wrong id {}", productId);
         co_return;
     }
-    Node& scale = element->ScaleTransform();
+    Node& scale = element->ScaleTransfrom();
     tween::Kill(scale);
     // Whatever ends the flight, the entry is left at its full size.
     const ScopeExit restore([handle = Handle<Node>(scale)] {

@@ -30,7 +30,7 @@ public:
     const std::string& FlyingImageTemplate() const { return flyingImageTemplate; }
     /// Its icons fly to the food counter, not to the gems.
     bool FliesToFood() const { return flyToFood; }
-    Node& ScaleTransform() const { return *scaleTransform; }
+    Node& ScaleTransfrom() const { return *scaleTransfrom; }
     Button& BuyButton() const { return *buyButton; }
 
     /// Shows it with the entry's texts.
@@ -49,7 +49,7 @@ private:
     Text* title = nullptr;
     Text* price = nullptr;
     Button* buyButton = nullptr;
-    Node* scaleTransform = nullptr;
+    Node* scaleTransfrom = nullptr;
 };
 
 /// A section of the shop's list.
@@ -122,6 +122,9 @@ public:
     /// `discountNumber` above 0 chooses the second variant of the no-ads pack.
     void SetDiscount(bool isDiscount, bool isDiscountBought, const std::string& time, int discountNumber,
                      bool starterDiscount, bool isStarterBought);
+    /// The countdown of the discounted guises shows only while the sale runs; between its periods it would stand at
+    /// nought.
+    void ShowDiscountTimers(bool isRunning);
     void UpdateGems(SuperNumber count);
     void UpdateFood(SuperNumber food);
     void SetIncome(const std::string& income);
@@ -157,6 +160,7 @@ private:
     Node* starterPack = nullptr;
     Node* starterPackDiscount = nullptr;
     std::vector<Text*> discountTimers;
+    std::vector<Node*> timerPlates;
     Text* incomeText = nullptr;
     Node* gemBlock = nullptr;
     std::vector<ShopWindowCategory*> categories;
