@@ -139,6 +139,31 @@ TEST_F(SkinsWindow, APreviewThatFailsToLoadLeavesTheCardsAndTheBottomBarWorking)
     driver.Until("MapWindowView/bottomBar");
 }
 
+TEST_F(SkinsWindow, APaidSkinIsBoughtWithItsPriceShownAndWornAtOnce) {
+    StartColony();
+    Open();
+    driver.Tap("SkinsWindowView/vipToggle");
+    TapWhenShown("SkinsWindowView/vipTab/queen");
+    EXPECT_EQ(driver.TextOf("SkinsWindowView/buyButton/price"), "Free");
+    // A free skin still to be won has nothing to buy.
+    driver.Tap("SkinsWindowView/freeToggle");
+    TapWhenShown("SkinsWindowView/freeTab/scout");
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyButton"));
+
+    driver.Tap("SkinsWindowView/vipToggle");
+    TapWhenShown("SkinsWindowView/vipTab/queen");
+    TapWhenShown("SkinsWindowView/buyButton");
+    driver.Until("GetCardsWindowView/getButton");
+    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "+0");
+    EXPECT_TRUE(driver.Sees("GetCardsWindowView/queen/opened"));
+    TapWhenShown("GetCardsWindowView/getButton");
+    driver.UntilGone("GetCardsWindowView");
+    EXPECT_TRUE(Data().SkinsProgress[AntSkin::Gold].IsUnlocked);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Gold);
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyButton"));
+    EXPECT_FALSE(Window().IsActivated());
+}
+
 TEST_F(SkinsWindow, AFlickGoesOnTurningOnlyThePreviewOnShow) {
     StartColony();
     Open();
