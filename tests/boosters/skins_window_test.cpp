@@ -164,6 +164,24 @@ TEST_F(SkinsWindow, APaidSkinIsBoughtWithItsPriceShownAndWornAtOnce) {
     EXPECT_FALSE(Window().IsActivated());
 }
 
+TEST_F(SkinsWindow, ALentSkinThatAsksToBeWornIsWornAtOnce) {
+    GiveAnts(3);
+    StartColony();
+    UntilLoaded();
+    Open();
+    Model().UnlockSkinTemporary(AntSkin::Termite, false);
+    EXPECT_TRUE(Data().SkinsProgress[AntSkin::Termite].IsUnlockedTemporary);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Default) << "Lent without asking to be worn";
+
+    Model().UnlockSkinTemporary(AntSkin::Firefly, true);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Firefly);
+    EXPECT_EQ(Window().SelectedSkin(), AntSkin::Firefly);
+    EXPECT_EQ(LastSent<std::string>("game_open_skin", "item_name"), "Firefly");
+    driver.Wait(0.5);
+    ASSERT_FALSE(Army().ActiveAnts().empty());
+    for (const AntController* ant : Army().ActiveAnts()) EXPECT_EQ(ant->CurrentSkin(), AntSkin::Firefly);
+}
+
 TEST_F(SkinsWindow, AFlickGoesOnTurningOnlyThePreviewOnShow) {
     StartColony();
     Open();
