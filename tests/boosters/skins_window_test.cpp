@@ -139,6 +139,49 @@ TEST_F(SkinsWindow, APreviewThatFailsToLoadLeavesTheCardsAndTheBottomBarWorking)
     driver.Until("MapWindowView/bottomBar");
 }
 
+TEST_F(SkinsWindow, APaidSkinIsBoughtWithItsPriceShownAndWornAtOnce) {
+    StartColony();
+    Open();
+    driver.Tap("SkinsWindowView/vipToggle");
+    TapWhenShown("SkinsWindowView/vipTab/queen");
+    EXPECT_EQ(driver.TextOf("SkinsWindowView/buyButton/price"), "Free");
+    // A free skin still to be won has nothing to buy.
+    driver.Tap("SkinsWindowView/freeToggle");
+    TapWhenShown("SkinsWindowView/freeTab/scout");
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyButton"));
+
+    driver.Tap("SkinsWindowView/vipToggle");
+    TapWhenShown("SkinsWindowView/vipTab/queen");
+    TapWhenShown("SkinsWindowView/buyButton");
+    driver.Until("GetCardsWindowView/getButton");
+    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "+0");
+    EXPECT_TRUE(driver.Sees("GetCardsWindowView/queen/opened"));
+    TapWhenShown("GetCardsWindowView/getButton");
+    driver.UntilGone("GetCardsWindowView");
+    EXPECT_TRUE(Data().SkinsProgress[AntSkin::Gold].IsUnlocked);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Gold);
+    EXPECT_FALSE(driver.Sees("SkinsWindowView/buyButton"));
+    EXPECT_FALSE(Window().IsActivated());
+}
+
+TEST_F(SkinsWindow, ALentSkinThatAsksToBeWornIsWornAtOnce) {
+    GiveAnts(3);
+    StartColony();
+    UntilLoaded();
+    Open();
+    Model().UnlockSkinTemporary(AntSkin::Termite, false);
+    EXPECT_TRUE(Data().SkinsProgress[AntSkin::Termite].IsUnlockedTemporary);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Default) << "Lent without asking to be worn";
+
+    Model().UnlockSkinTemporary(AntSkin::Firefly, true);
+    EXPECT_EQ(Data().SelectedSkin, AntSkin::Firefly);
+    EXPECT_EQ(Window().SelectedSkin(), AntSkin::Firefly);
+    EXPECT_EQ(LastSent<std::string>("game_open_skin", "item_name"), "Firefly");
+    driver.Wait(0.5);
+    ASSERT_FALSE(Army().ActiveAnts().empty());
+    for (const AntController* ant : Army().ActiveAnts()) EXPECT_EQ(ant->CurrentSkin(), AntSkin::Firefly);
+}
+
 TEST_F(SkinsWindow, AFlickGoesOnTurningOnlyThePreviewOnShow) {
     StartColony();
     Open();

@@ -1,4 +1,5 @@
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
+#include "boosters/skins/skins_model.h"
 #include "boosters/wheel/wheel_prizes.h"
 #include "boosters/wheel/wheel_window.h"
 #include "boosters/wheel/wheel_window_model.h"
@@ -6,6 +7,7 @@
 #include "core/windows/windows_controller.h"
 #include "engine/math/random.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "support/loopback_server.h"
 
 namespace tests {
@@ -94,9 +96,11 @@ TEST_F(Wheel, ASpinTurnsToItsPrizeAndPaysItOnceWhateverIsTappedMeanwhile) {
     EXPECT_THAT(SectorIds(), testing::Each("gems_small"));
     driver.Until("WheelOfFortuneWindowView/noThanksButton");
     const Button& spin = driver.Visible("WheelOfFortuneWindowView/freeSpinButton").Get<Button>();
+    const Button& close = driver.Visible("WheelOfFortuneWindowView/noThanksButton").Get<Button>();
     driver.Tap("WheelOfFortuneWindowView/freeSpinButton");
     spin.OnClick();
-    driver.Tap("WheelOfFortuneWindowView/noThanksButton");
+    EXPECT_FALSE(driver.Sees("WheelOfFortuneWindowView/noThanksButton")) << "Closing is not offered in mid-spin";
+    close.OnClick();
     driver.Wait(1);
     EXPECT_TRUE(IsOpen()) << "Closing in mid-spin would abandon it";
     EXPECT_EQ(Sent("offer_accept_popup"), 1);
@@ -130,6 +134,10 @@ TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
 
     TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
     driver.Until("WheelResultWindowView/skinReward");
+    // The card on show is that of the skin it goes to.
+    const SkinsModel::SkinSettings& won = driver.Resolve<SkinsModel>().SettingsOf(chest.Skin());
+    EXPECT_EQ(driver.Visible("WheelResultWindowView/showcase/icon").Get<Image>().Sprite(), won.Art());
+    EXPECT_EQ(driver.TextOf("WheelResultWindowView/skinReward"), Game().localization.Translate(won.NameTerm()));
     const int before = cards();
     TapWhenShown("WheelResultWindowView/plainButton");
     EXPECT_EQ(cards(), before + 1);

@@ -6,7 +6,7 @@
 namespace boosters {
 
 /// The colony's eight boosters and the limits of their scheduler, with the boosters in the order in which they are
-/// offered. The shop's timed offers join it when the shop is built. One for the colony's scene.
+/// offered. The shop's offer scheduler keeps its own offers and reads its limits here. One for the colony's scene.
 class BoosterModelContainer {
 public:
     BoosterModelContainer(AutoClickBoosterModel& autoClick, BonusFoodBoosterModel& bonusFood,
@@ -43,7 +43,6 @@ public:
     AntPowerBoosterModel& AntPowerModel() const { return antPowerModel; }
     /// Highest priority first; equal ones in the order above.
     const std::vector<BaseBooster*>& Boosters() const { return boosters; }
-    const std::vector<BaseBooster*>& Offers() const { return offers; }
 
 private:
     int minAntCountForBoosters = 0;
@@ -61,7 +60,6 @@ private:
     FreeUpgradeBoosterModel& freeUpgradeModel;
     AntPowerBoosterModel& antPowerModel;
     std::vector<BaseBooster*> boosters;
-    std::vector<BaseBooster*> offers;
 };
 
 }  // namespace boosters

@@ -18,8 +18,6 @@ void SkinsModel::SkinSettings::Describe(Archive& archive) {
     archive.Field("doubleSpeed", DoubleSpeed);
     archive.Field("product", Product);
     archive.Field("name", Name);
-    archive.Field("eye", Eye);
-    archive.Field("eyeSize", EyeSize);
 }
 
 void SkinsModel::Describe(Archive& archive) {

@@ -25,9 +25,6 @@ public:
         std::string Product;
         /// What its term and its art are called.
         std::string Name;
-        /// The middle of the model's right eye, and its size.
-        Vec3 Eye{0.135f, 0.62f, 0.57f};
-        float EyeSize = 0.25f;
 
         bool IsPaid() const { return !Product.empty(); }
         std::string NameTerm() const { return "skins.name." + Name; }

@@ -19,8 +19,8 @@ namespace boosters {
 using colony::ClaimKind;
 
 void WheelOfFortuneWindowController::Construct(Container& container) {
-    container.ResolveInto(model, activator, chest, flow, ads, analytics, resources, vibration, audio, popUpCallbacks,
-                          random);
+    container.ResolveInto(model, activator, chest, skins, flow, ads, analytics, resources, vibration, audio,
+                          popUpCallbacks, random);
 }
 
 void WheelOfFortuneWindowController::DoInitialize() {
@@ -44,7 +44,8 @@ Task<> WheelOfFortuneWindowController::ShowWindow() {
         View().SetParameters(prizes, *model, *activator);
         View().Result().Hide();
         View().ShowTutorial(!model->IsTutorComplete());
-        View().ShowClose(false);
+        closeDue = false;
+        RefreshClose();
     }
     UpdateView();
     LockView(ads->IsRewardedAvailable());
@@ -52,7 +53,13 @@ Task<> WheelOfFortuneWindowController::ShowWindow() {
     if (isBackWithPrize) co_return;
     analytics->PopUp(PopUpStates::show, Placements::WheelWindow);
     co_await tasks.Delay(model->NoThanksDelay());
-    View().ShowClose(true);
+    closeDue = true;
+    RefreshClose();
+}
+
+void WheelOfFortuneWindowController::RefreshClose() {
+    // Closing is refused while a spin runs or its prize waits, so the button is not offered then.
+    View().ShowClose(closeDue && !IsBusy());
 }
 
 void WheelOfFortuneWindowController::UpdateView() {
@@ -79,6 +86,13 @@ WheelPrizeConfig& WheelOfFortuneWindowController::DrawPrize() {
     return prize;
 }
 
+const SkinsModel::SkinSettings* WheelOfFortuneWindowController::PrizeSkin(const WheelPrizeConfig& prize) const {
+    if (prize.type != PrizeType::Skin) return nullptr;
+    const SkinProgress* progress = skins->Progress(prize.AntSkinPrize);
+    // With every free skin won there is no skin for the card to go to.
+    return progress && progress->IsLocked() ? skins->FindSettings(prize.AntSkinPrize) : nullptr;
+}
+
 Task<> WheelOfFortuneWindowController::TrySpin(bool forGems) {
     // A second tap while the wheel turns, or before its prize is taken, would pay and draw again.
     const auto claim = busy.TryEnter();
@@ -90,6 +104,7 @@ Task<> WheelOfFortuneWindowController::TrySpin(bool forGems) {
     WheelPrizeConfig& prize = DrawPrize();
     currentPrize = &prize;
     isSpinning = true;
+    RefreshClose();
     View().SpinWheel(prize, forGems);
     analytics->PopUp(PopUpStates::accept, Placements::WheelWindow,
                      forGems ? PopUpAcceptTypes::gems : PopUpAcceptTypes::free);
@@ -99,7 +114,7 @@ void WheelOfFortuneWindowController::SpinComplete(bool forGems) {
     isSpinning = false;
     if (!forGems) model->SpendSpin();
     if (!currentPrize) return;
-    View().Result().SetPrize(*currentPrize, *model, activator->Amount(*currentPrize));
+    View().Result().SetPrize(*currentPrize, *model, activator->Amount(*currentPrize), PrizeSkin(*currentPrize));
     View().Result().Show();
 }
 
@@ -130,6 +145,7 @@ Task<> WheelOfFortuneWindowController::Claim(ClaimKind chosen) {
     }
     currentPrize = nullptr;
     View().Result().Hide();
+    RefreshClose();
 }
 
 void WheelOfFortuneWindowController::Reject() {

@@ -25,12 +25,16 @@ private:
     Task<> TrySpin(bool forGems);
     WheelPrizeConfig& DrawPrize();
     void SpinComplete(bool forGems);
+    /// The skin whose card a skin prize gives, while that skin is still to be won.
+    const SkinsModel::SkinSettings* PrizeSkin(const WheelPrizeConfig& prize) const;
     Task<> Claim(colony::ClaimKind chosen);
     void Reject();
+    void RefreshClose();
 
     WheelWindowModel* model = nullptr;
     WheelPrizeActivator* activator = nullptr;
     AntWithChestBonusModel* chest = nullptr;
+    SkinsModel* skins = nullptr;
     ScreenFlow* flow = nullptr;
     CustomAdsService* ads = nullptr;
     GameAnalytics* analytics = nullptr;
@@ -44,6 +48,8 @@ private:
     /// Drawn and not yet taken.
     WheelPrizeConfig* currentPrize = nullptr;
     bool isSpinning = false;
+    /// The pause before the close button has passed.
+    bool closeDue = false;
     BusyFlag busy;
 };
 

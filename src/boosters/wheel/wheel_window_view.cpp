@@ -32,17 +32,20 @@ void WheelSectorView::SetPrize(std::string text, const std::string& icon, std::s
 void WheelResultWindowView::OnLoad() {
     claim = Find<colony::ClaimButtonsView>("claim");
     rewardIcon = Find<Image>("showcase/icon");
-    skinReward = Find("skinReward");
+    skinReward = Find<Text>("skinReward");
     prizeIcon = Find<Image>("amount/icon");
     prizeValueText = Find<Text>("amount/amount");
     content = Find("content");
     subscriptions += claim->OnClaim.Subscribe([this](colony::ClaimKind kind) { OnClaim(kind); });
 }
 
-void WheelResultWindowView::SetPrize(const WheelPrizeConfig& prize, const WheelWindowModel& model, SuperNumber amount) {
+void WheelResultWindowView::SetPrize(const WheelPrizeConfig& prize, const WheelWindowModel& model, SuperNumber amount,
+                                     const SkinsModel::SkinSettings* skin) {
     const bool isSkin = prize.type == PrizeType::Skin;
-    rewardIcon->SetSprite(prize.prizeIcon);
+    // A skin's card shows that skin, by its picture and its name.
+    rewardIcon->SetSprite(isSkin && skin ? skin->Art() : prize.prizeIcon);
     skinReward->SetActive(isSkin);
+    skinReward->SetTerm(isSkin && skin ? skin->NameTerm() : "wheel.skinHint");
     prizeIcon->SetSprite(prize.prizeIconSmall);
     std::string value = isSkin ? std::string("1") : amount.ToLine();
     if (prize.type == PrizeType::AutoClick) value += "s";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boosters/skins/skins_model.h"
 #include "boosters/wheel/wheel_prizes.h"
 #include "colony/screens/common/choices.h"
 #include "core/windows/base_window_view.h"
@@ -31,8 +32,9 @@ private:
 /// The panel over the wheel that offers what it drew: plainly after a pause, multiplied for a video, or for gems.
 class WheelResultWindowView : public Component {
 public:
-    /// `amount` is what the prize comes to before a multiplier.
-    void SetPrize(const WheelPrizeConfig& prize, const WheelWindowModel& model, SuperNumber amount);
+    /// `amount` is what the prize comes to before a multiplier; `skin`, the skin whose card a skin prize gives, if any.
+    void SetPrize(const WheelPrizeConfig& prize, const WheelWindowModel& model, SuperNumber amount,
+                  const SkinsModel::SkinSettings* skin);
     void SetButtonLock(bool isLocked);
     void Show();
     void Hide() { SetActive(false); }
@@ -45,7 +47,7 @@ protected:
 private:
     colony::ClaimButtonsView* claim = nullptr;
     Image* rewardIcon = nullptr;
-    Node* skinReward = nullptr;
+    Text* skinReward = nullptr;
     Image* prizeIcon = nullptr;
     Text* prizeValueText = nullptr;
     Node* content = nullptr;

@@ -48,7 +48,6 @@ public:
     std::shared_ptr<RenderTexture> GetRenderTexture(const std::string& placement);
     /// Where to put models.
     Node& ModelRoot() const { return view.ModelRoot(); }
-    Camera& GetCamera() const { return view.GetCamera(); }
 
     void SetModel(Node& model, const std::string& placement);
     void SetModels(std::span<Node* const> models, const std::string& placement);

@@ -9,11 +9,10 @@
 #include "core/saves/data_container.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "services/ads/custom_ads_service.h"
 #include "services/ads/placements.h"
-#include "visual/eyes/eyes_movements.h"
+#include "visual/insects/insect_renderer.h"
 
 namespace boosters {
 
@@ -21,6 +20,16 @@ namespace {
 
 /// A lock is remembered for a week at most.
 constexpr double LongestLockSeconds = 604800;
+/// The height of the tallest skin that the preview shows whole at its usual size, feelers included.
+constexpr float TallestShown = 1.15f;
+
+/// A skin that stands taller than most is shown smaller, so that its head stays in the frame.
+float FitScale(const Node& model) {
+    const auto* body = model.TryGet<visual::InsectRenderer>();
+    if (!body || !body->mesh) return 1;
+    const float height = body->mesh->CalculateBounds().max.y;
+    return height > TallestShown ? TallestShown / height : 1;
+}
 
 }  // namespace
 
@@ -108,30 +117,12 @@ Task<> SkinsWindowController::OnCardClicked(AntSkin skin) {
     Node& model = renderer->ModelRoot().Instantiate(reference->assetReference);
     previewModel = model;
     model.SetLocalPosition({});
-    model.SetLocalScale(PreviewScale);
-    if (const SkinsModel::SkinSettings* entry = skins->FindSettings(skin)) AddEyes(model, *entry);
+    model.SetLocalScale(PreviewScale * FitScale(model));
     renderer->SetModel(model, Placement);
     renderer->SetModelAngle(DefaultAngle);
     renderer->ShowModels(Placement);
     View().RotateController().SetRotateObject(&model);
     tasks.Run(PlayAnimation(model));
-}
-
-void SkinsWindowController::AddEyes(Node& model, const SkinsModel::SkinSettings& skin) {
-    // A little larger than the model's own, which they cover.
-    constexpr float Cover = 1.1f;
-    Node& eyes = model.Instantiate("objects/skins/preview_eyes");
-    Node& left = *eyes.Find("left");
-    Node& right = *eyes.Find("right");
-    left.SetLocalPosition({-skin.Eye.x, skin.Eye.y, skin.Eye.z});
-    right.SetLocalPosition(skin.Eye);
-    left.SetLocalScale(Vec3(skin.EyeSize * Cover));
-    right.SetLocalScale(Vec3(skin.EyeSize * Cover));
-    // It looks at the player, and follows them with its eyes as it is turned.
-    auto& movement = eyes.Get<EyesStraightMovement>();
-    movement.Init(eyes.Get<EyesHandler>());
-    movement.SetTarget(renderer->GetCamera().GetNode().Position());
-    movement.StartMovement();
 }
 
 Task<> SkinsWindowController::PlayAnimation(Handle<Node> model) {

@@ -39,7 +39,6 @@ protected:
 
 private:
     Task<> OnCardClicked(AntSkin skin);
-    void AddEyes(Node& model, const SkinsModel::SkinSettings& skin);
     Task<> PlayAnimation(Handle<Node> model);
     void UpdateButtons(AntSkin skin);
     Task<> TryGetCards(bool forAds);

@@ -150,8 +150,8 @@ void SkinsWindowView::UpdateGemCount(SuperNumber gems) {
     gemText->SetText(gems.ToLine("0.#"));
 }
 
-void SkinsWindowView::ShowBuyButton(const std::string& price) {
-    buyButtonView->SetPrice(price);
+void SkinsWindowView::ShowBuyButton(const std::string& priceTerm) {
+    buyButtonView->SetPrice(priceTerm);
     buyButtonView->SetActive(true);
 }
 

@@ -35,7 +35,7 @@ public:
     void SetModelTexture(std::shared_ptr<Texture> texture);
     void HideModelTexture();
     void UpdateGemCount(SuperNumber gems);
-    void ShowBuyButton(const std::string& price);
+    void ShowBuyButton(const std::string& priceTerm);
     void HideBuyButton();
     /// The name and the bonuses of the skin on show.
     void SetSkinInfo(const SkinsModel::SkinSettings& skin, bool isUnlocked);
