@@ -8,6 +8,7 @@
 #include "colony/ants/ant_controller.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "drive/script.h"
+#include "engine/ui/graphics/text.h"
 #include "services/ads/ads_data.h"
 #include "services/remote_config/game_remote_config.h"
 #include "support/bot.h"
@@ -92,8 +93,8 @@ protected:
         EXPECT_EQ(sat, placements.size());
         return placements;
     }
-    /// With the banner up, nothing that can be tapped lies below its top edge.
-    void ExpectRoomForTheBanner(std::string_view screen) {
+    /// Every button lies whole across the screen and, with the banner up, above it; no text shows a bare term.
+    void ExpectTheScreenFits(std::string_view screen) {
         bot.Wait(0.5);
         // The banner is loaded a few seconds after the start.
         if (WithAds()) bot.WaitUntil([&] { return Sees("PlaceholderAds/banner/strip"); });
@@ -101,13 +102,21 @@ protected:
         const bool bannerShown = Sees("PlaceholderAds/banner/strip");
         EXPECT_EQ(bannerShown, WithAds()) << screen;
         EXPECT_EQ(ads.IsBannerActive, WithAds()) << screen;
-        if (!bannerShown) return;
-        EXPECT_GT(ads.BannerSize, 0) << screen;
-        const float top = std::max(static_cast<float>(ads.BannerSize),
-                                   driver.Visible("PlaceholderAds/banner/strip").GetRect().ScreenRect().max.y);
+        float bottom = 0;
+        if (bannerShown) {
+            EXPECT_GT(ads.BannerSize, 0) << screen;
+            bottom = std::max(static_cast<float>(ads.BannerSize),
+                              driver.Visible("PlaceholderAds/banner/strip").GetRect().ScreenRect().max.y);
+        }
+        const float width = static_cast<float>(Game().screen.size.x);
         for (const drive::VisibleNode& each : drive::VisibleNodes(Game())) {
+            if (const Text* text = each.node->TryGet<Text>())
+                EXPECT_FALSE(Game().localization.HasTerm(text->Shown())) << screen << ": " << each.address;
             if (each.address.starts_with("PlaceholderAds") || !drive::CanTap(*each.node)) continue;
-            EXPECT_GE(each.node->GetRect().ScreenRect().min.y, top - 0.5f) << screen << ": " << each.address;
+            const Rect rect = drive::MaskedRect(*each.node);
+            EXPECT_GE(rect.min.y, bottom - 0.5f) << screen << ": " << each.address << " is under the banner";
+            EXPECT_TRUE(rect.min.x >= -0.5f && rect.max.x <= width + 0.5f)
+                << screen << ": " << each.address << " runs off the screen";
         }
     }
 
@@ -166,7 +175,7 @@ protected:
     /// A draw of cards for a video, then a skin bought and worn by every ant.
     void ChooseASkin() {
         bot.TapWhenShown("MainScreenWindowView/skinButton");
-        ExpectRoomForTheBanner("skins");
+        ExpectTheScreenFits("skins");
         int before = 0;
         for (const auto& [skin, progress] : Record<SkinsData>().SkinsProgress) before += progress.GetTotalCards();
         bot.TapWhenShown("SkinsWindowView/buyForAdsButton/active");
@@ -178,7 +187,10 @@ protected:
 
         bot.TapWhenShown("SkinsWindowView/vipToggle");
         bot.TapWhenShown("SkinsWindowView/vipTab/lizard");
+        ExpectTheScreenFits("a paid skin");
         bot.TapWhenShown("SkinsWindowView/buyButton");
+        ASSERT_TRUE(bot.WaitUntil([&] { return Sees("GetCardsWindowView/getButton"); }));
+        EXPECT_THAT(driver.TextOf("GetCardsWindowView"), testing::Not(testing::HasSubstr("+0"))) << "bought whole";
         bot.TapWhenShown("GetCardsWindowView/getButton");
         ASSERT_TRUE(bot.WaitUntil([&] { return !Sees("GetCardsWindowView"); }));
         EXPECT_EQ(Record<SkinsData>().SelectedSkin, AntSkin::Lizard);
@@ -221,7 +233,7 @@ protected:
     /// A free pack of gems, and food bought with them.
     void Shop() {
         bot.TapWhenShown("MainScreenWindowView/storeButton");
-        ExpectRoomForTheBanner("shop");
+        ExpectTheScreenFits("shop");
         bot.TapWhenShown("ShopWindowView/gemsTab");
         const SuperNumber gems = Held(ResourceType::gem);
         bot.TapWhenShown("ShopWindowView/gemsSmall/buyButton");
@@ -239,7 +251,7 @@ protected:
     /// Fights on the arena without upgrading until one fight is won and one is lost; each pays sugar.
     void WinAndLoseABattle() {
         bot.TapWhenShown("MainScreenWindowView/battleModeButton");
-        ExpectRoomForTheBanner("battle");
+        ExpectTheScreenFits("battle");
         bool won = false, lost = false;
         for (int fight = 0; fight < 12 && !(won && lost); ++fight) {
             const SuperNumber sugar = Sugar();
@@ -309,7 +321,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     bot.TapWhenShown("WelcomeBackWindowView/plainButton");
     ASSERT_TRUE(bot.WaitUntil([&] { return !Sees("WelcomeBackWindowView"); }));
     EXPECT_GT(Held(ResourceType::food), food) << "the time away pays";
-    ExpectRoomForTheBanner("colony");
+    ExpectTheScreenFits("colony");
 
     // Every side of the colony, and the battle.
     TakeABooster();
@@ -323,7 +335,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     ASSERT_TRUE(bot.PlayUntil([&] { return World().CurrentLocationId() == "Picnic"; }, 40 * Minute));
     afterTheRestart += bot.TakeScript() + "quit\n";
     EXPECT_TRUE(Record<TutorSaveData>().IsComplete);
-    ExpectRoomForTheBanner("second location");
+    ExpectTheScreenFits("second location");
     // With the server's configuration, interstitials came where the game shows them: at a level-up and at an upgrade.
     const std::vector<std::string> interstitials = ExpectInterstitialsInTheirPlaces(beforeTheRestart + afterTheRestart);
     if (WithAds()) {

@@ -9,7 +9,7 @@ namespace boosters {
 class ISkinShop {
 public:
     virtual ~ISkinShop() = default;
-    /// As the player reads it.
+    /// The localisation term of its price.
     virtual std::string PriceOf(const std::string& product) const = 0;
     /// True if the product was granted.
     virtual Task<bool> Purchase(std::string product) = 0;

@@ -11,8 +11,11 @@ void BuyButtonView::OnLoad() {
     subscriptions += GetNode().Get<Button>().OnClick.Subscribe(std::ref(OnClick));
 }
 
-void BuyButtonView::SetPrice(const std::string& price) {
-    priceText->SetText(price);
+void BuyButtonView::SetPrice(const std::string& priceTerm) {
+    if (priceTerm.empty())
+        priceText->SetText("");
+    else
+        priceText->SetTerm(priceTerm);
 }
 
 void BuyForAdsButtonView::Describe(Archive& archive) {

@@ -8,7 +8,7 @@ namespace boosters {
 /// The button that buys the paid skin on show, with its price.
 class BuyButtonView : public Component {
 public:
-    void SetPrice(const std::string& price);
+    void SetPrice(const std::string& priceTerm);
 
     Event<> OnClick;
 

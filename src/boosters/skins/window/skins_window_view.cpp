@@ -127,9 +127,15 @@ void SkinsWindowView::BuySkin() {
 }
 
 void SkinsWindowView::SetButtonsState(bool show) {
-    buyForAdsButtonView->SetActive(show);
-    buyForGemsButtonView->SetActive(show);
-    allCollected->SetActive(!show);
+    drawsOffered = show;
+    UpdateButtonRow();
+}
+
+void SkinsWindowView::UpdateButtonRow() {
+    const bool buying = buyButtonView->GetNode().IsActiveSelf();
+    buyForAdsButtonView->SetActive(drawsOffered && !buying);
+    buyForGemsButtonView->SetActive(drawsOffered && !buying);
+    allCollected->SetActive(!drawsOffered && !buying);
 }
 
 void SkinsWindowView::SetCardsForGems(int cardsCount, int price) {
@@ -150,13 +156,15 @@ void SkinsWindowView::UpdateGemCount(SuperNumber gems) {
     gemText->SetText(gems.ToLine("0.#"));
 }
 
-void SkinsWindowView::ShowBuyButton(const std::string& price) {
-    buyButtonView->SetPrice(price);
+void SkinsWindowView::ShowBuyButton(const std::string& priceTerm) {
+    buyButtonView->SetPrice(priceTerm);
     buyButtonView->SetActive(true);
+    UpdateButtonRow();
 }
 
 void SkinsWindowView::HideBuyButton() {
     buyButtonView->SetActive(false);
+    UpdateButtonRow();
 }
 
 void SkinsWindowView::SetSkinInfo(const SkinsModel::SkinSettings& skin, bool isUnlocked) {

@@ -20,7 +20,8 @@ public:
     void SetTabsStateWithSkin(AntSkin skin);
     /// Chooses its card, as a tap would, and scrolls to it.
     void SelectCard(AntSkin skin);
-    /// The two draws.
+    /// The two draws, or the note that every free skin is won. A paid skin's buy button takes their place while it
+    /// shows.
     void SetButtonsState(bool show);
     void SetCardsForAds(int count) { buyForAdsButtonView->SetCardsCount(count); }
     void SetCardsForGems(int cardsCount, int price);
@@ -35,7 +36,7 @@ public:
     void SetModelTexture(std::shared_ptr<Texture> texture);
     void HideModelTexture();
     void UpdateGemCount(SuperNumber gems);
-    void ShowBuyButton(const std::string& price);
+    void ShowBuyButton(const std::string& priceTerm);
     void HideBuyButton();
     /// The name and the bonuses of the skin on show.
     void SetSkinInfo(const SkinsModel::SkinSettings& skin, bool isUnlocked);
@@ -56,6 +57,7 @@ protected:
 
 private:
     void BuySkin();
+    void UpdateButtonRow();
     void DeselectOthers(AntSkin skin) const;
     void ForEachTab(const std::function<void(SkinsWindowTabBase&)>& action) const;
 
@@ -75,6 +77,7 @@ private:
     Subscriptions tabSubscriptions;
     SkinsWindowTabBase* selectedTab = nullptr;
     bool isBottomButtonsDisabled = false;
+    bool drawsOffered = true;
 };
 
 }  // namespace boosters
