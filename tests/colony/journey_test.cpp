@@ -93,11 +93,13 @@ protected:
         EXPECT_EQ(sat, placements.size());
         return placements;
     }
-    /// Every button lies whole across the screen and, with the banner up, above it; no text shows a bare term.
+    /// Every button lies whole across the screen and, with the banner up, above it; every text fits, and none shows a
+    /// bare term.
     void ExpectTheScreenFits(std::string_view screen) {
-        bot.Wait(0.5);
-        // The banner is loaded a few seconds after the start.
-        if (WithAds()) bot.WaitUntil([&] { return Sees("PlaceholderAds/banner/strip"); });
+        // The window comes to rest, and the banner, which is loaded a few seconds after the start, comes up.
+        bot.Idle(0.5);
+        for (double waited = 0; WithAds() && !Sees("PlaceholderAds/banner/strip") && waited < 10; waited += 0.5)
+            bot.Idle(0.5);
         const services::AdsData& ads = Record<services::AdsData>();
         const bool bannerShown = Sees("PlaceholderAds/banner/strip");
         EXPECT_EQ(bannerShown, WithAds()) << screen;
@@ -110,8 +112,10 @@ protected:
         }
         const float width = static_cast<float>(Game().screen.size.x);
         for (const drive::VisibleNode& each : drive::VisibleNodes(Game())) {
-            if (const Text* text = each.node->TryGet<Text>())
+            if (const Text* text = each.node->TryGet<Text>()) {
                 EXPECT_FALSE(Game().localization.HasTerm(text->Shown())) << screen << ": " << each.address;
+                EXPECT_FALSE(text->IsOverflowing()) << screen << ": " << each.address << " \"" << text->Shown() << '"';
+            }
             if (each.address.starts_with("PlaceholderAds") || !drive::CanTap(*each.node)) continue;
             const Rect rect = drive::MaskedRect(*each.node);
             EXPECT_GE(rect.min.y, bottom - 0.5f) << screen << ": " << each.address << " is under the banner";
@@ -135,6 +139,7 @@ protected:
         bot.TapWhenShown(Slot(booster.SlotIndex()));
         const std::string window = OpenBoosterWindow();
         ASSERT_FALSE(window.empty()) << "the slot opened no booster window";
+        ExpectTheScreenFits(window);
         const SuperNumber food = Held(ResourceType::food), gems = Held(ResourceType::gem);
         const SuperNumber dna = Held(ResourceType::refill);
         bot.TapWhenShown(window + "/adsButton");
@@ -166,6 +171,7 @@ protected:
         const auto& chest = driver.Resolve<boosters::AntWithChestBonusModel>();
         const AntSkin skin = chest.Skin();
         const int before = Cards(skin);
+        ExpectTheScreenFits("a chest");
         bot.TapWhenShown("BuyCardsWindowView/acceptAdsButton");
         bot.TapWhenShown("GetCardsWindowView/getButton", Minute);
         ASSERT_TRUE(bot.WaitUntil([&] { return !Sees("GetCardsWindowView"); }));
@@ -207,6 +213,7 @@ protected:
         ASSERT_TRUE(bot.WaitUntil([&] {
             return Sees("WheelOfFortuneWindowView/freeSpinButton") || Sees("WheelOfFortuneWindowView/gemSpinButton");
         }));
+        ExpectTheScreenFits("the wheel");
         const bool free = Sees("WheelOfFortuneWindowView/freeSpinButton");
         const float spins = wheel.Spins();
         const SuperNumber food = Held(ResourceType::food), gems = Held(ResourceType::gem);
@@ -268,6 +275,7 @@ protected:
                     return !result.empty();
                 },
                 2 * Minute));
+            ExpectTheScreenFits(result);
             const bool victory = result.starts_with("BattleVictory");
             if (!victory && result != "BattleLoseWindowView") {
                 bot.TapWhenShown(result + "/continueButton");
@@ -318,6 +326,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     driver.Away(2 * 60 * Minute);
     ASSERT_TRUE(bot.WaitUntil([&] { return Sees("WelcomeBackWindowView/plainButton"); }));
     const SuperNumber food = Held(ResourceType::food);
+    ExpectTheScreenFits("welcome back");
     bot.TapWhenShown("WelcomeBackWindowView/plainButton");
     ASSERT_TRUE(bot.WaitUntil([&] { return !Sees("WelcomeBackWindowView"); }));
     EXPECT_GT(Held(ResourceType::food), food) << "the time away pays";

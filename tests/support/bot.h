@@ -26,6 +26,8 @@ public:
     void Wait(double seconds) {
         WaitUntil([] { return false; }, seconds);
     }
+    /// Plays on without a tap.
+    void Idle(double seconds) { Play(seconds); }
     /// Waits as `WaitUntil` does until the node can be tapped, lets its window come to rest, and taps it. Fails if it
     /// cannot.
     void TapWhenShown(std::string_view address, double patience = drive::Driver::DefaultPatience);
