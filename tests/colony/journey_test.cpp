@@ -40,10 +40,17 @@ class LongJourney : public ColonyTest, public testing::WithParamInterface<Config
 protected:
     LongJourney() {
         if (GetParam() == Configuration::AdsFromTheServer) {
-            server.Serve("/config", R"({"ad_inter_enabled": true, "ad_banner_enabled": true})");
+            // Shorter pauses between interstitials than the shipped ones, so that the journey meets more of their
+            // places.
+            server.Serve("/config", fmt::format(R"({{"ad_inter_enabled": true, "ad_banner_enabled": true, )"
+                                                R"("ad_inter_timeout": {}, "ad_reward_timeout": 0}})",
+                                                BetweenInterstitials));
             driver.host.options.config.values["remoteConfigUrl"] = server.Url("/config");
         }
+        // When each event is sent, to tell how far apart the interstitials came.
+        driver.host.analytics.beforeSend = [this](std::string_view) { sentAt.push_back(driver.host.clock.now); };
     }
+    static constexpr int BetweenInterstitials = 30;
 
     struct Place {
         std::string location;
@@ -75,12 +82,16 @@ protected:
         };
         const AdPlacements& allowed = driver.Resolve<GameRemoteConfig>().InterPlacements;
         std::vector<std::string> placements, recent;
-        for (const auto& sent : driver.host.analytics.sent) {
+        std::optional<DateTime> previous;
+        for (std::size_t i = 0; i < driver.host.analytics.sent.size(); ++i) {
+            const auto& sent = driver.host.analytics.sent[i];
             if (sent.network != "AmplitudeAnalyticsNetwork") continue;
             if (!sent.event.starts_with("ad_")) recent.push_back(sent.event);
             if (sent.event != "ad_interstitial_show") continue;
             const auto& placement = placements.emplace_back(std::get<std::string>(sent.parameters.At("placement")));
             EXPECT_TRUE(allowed.HasPlacement(placement)) << placement;
+            if (previous) EXPECT_GE(sentAt.at(i) - *previous, BetweenInterstitials) << placement;
+            previous = sentAt.at(i);
             const auto occasion = occasions.find(placement);
             if (occasion == occasions.end()) continue;
             const auto last = recent.end() - std::min<std::ptrdiff_t>(std::ssize(recent), 3);
@@ -303,6 +314,7 @@ protected:
 
     LoopbackServer server;
     Bot bot{driver};
+    std::vector<DateTime> sentAt;
 };
 
 TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) {
@@ -345,10 +357,11 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     afterTheRestart += bot.TakeScript() + "quit\n";
     EXPECT_TRUE(Record<TutorSaveData>().IsComplete);
     ExpectTheScreenFits("second location");
-    // With the server's configuration, interstitials came where the game shows them: at a level-up and at an upgrade.
+    // With the server's configuration, interstitials came where the game shows them.
     const std::vector<std::string> interstitials = ExpectInterstitialsInTheirPlaces(beforeTheRestart + afterTheRestart);
     if (WithAds()) {
-        EXPECT_THAT(interstitials, testing::IsSupersetOf({"level_up", "upgrade_button"}));
+        EXPECT_THAT(interstitials, testing::IsSupersetOf(
+                                       {"level_up", "upgrade_button", "no_thanks", "screen_swap", "battle_winresult"}));
     } else {
         EXPECT_THAT(interstitials, testing::IsEmpty());
     }
