@@ -32,10 +32,10 @@ constexpr double Minute = 60;
 /// Whether the game hears from a configuration server, and what that server turns on.
 enum class Configuration { Defaults, AdsFromTheServer };
 
-/// A new player's first hour, by taps alone: consent, the tutorial, level-ups and victories, a restart, time away,
-/// every side of the colony (a booster, a chest, a skin, the wheel, the shop) and the battle, and on to the second
-/// location. The bot plays it and writes down its taps; that script then plays it again on an empty data folder. With
-/// the server's configuration the same journey sits through interstitials beside a banner.
+/// A new player's first quarter of an hour and more, by taps alone: consent, the tutorial, level-ups and victories, a
+/// restart, time away, every side of the colony (a booster, a chest, a skin, the wheel, the shop) and the battle, and
+/// on to the second location. The bot plays it and writes down its taps; that script then plays it again on an empty
+/// data folder. With the server's configuration the same journey sits through interstitials beside a banner.
 class LongJourney : public ColonyTest, public testing::WithParamInterface<Configuration> {
 protected:
     LongJourney() {

@@ -22,10 +22,6 @@ public:
     /// Plays on without buying, only closing what comes in front (interstitials, the plain claims, offers declined),
     /// until the condition holds; false if it did not within `patience` seconds.
     bool WaitUntil(const std::function<bool()>& condition, double patience = drive::Driver::DefaultPatience);
-    /// Plays on as `WaitUntil` does, for this long.
-    void Wait(double seconds) {
-        WaitUntil([] { return false; }, seconds);
-    }
     /// Plays on without a tap.
     void Idle(double seconds) { Play(seconds); }
     /// Waits as `WaitUntil` does until the node can be tapped, lets its window come to rest, and taps it. Fails if it
