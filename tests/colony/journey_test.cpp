@@ -52,19 +52,31 @@ protected:
     }
     static constexpr int BetweenInterstitials = 30;
 
-    struct Place {
+    /// Where the colony stands: its location and level there, its own level, its upgrades and its ants.
+    struct Standing {
         std::string location;
         int level = 0;
-        bool operator==(const Place&) const = default;
+        int colonyLevel = 0;
+        std::array<int, 4> upgrades{};
+        int ants = 0;
+        bool operator==(const Standing&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+            return out << fmt::format("{} level {}, colony level {}, upgrades {}, {} ants", standing.location,
+                                      standing.level, standing.colonyLevel, fmt::join(standing.upgrades, " "),
+                                      standing.ants);
+        }
     };
     bool WithAds() const { return GetParam() == Configuration::AdsFromTheServer; }
     float Eaten() { return World().CurrentLevel()->Progress(); }
-    Place Here() {
-        const WorldLocalSaveData& save = Record<WorldSaveData>().LocalSave();
-        return {World().CurrentLocationId(), save.LevelNumber};
+    Standing Now() {
+        Standing now{World().CurrentLocationId(), Record<WorldSaveData>().LocalSave().LevelNumber,
+                     Economy().ExperienceModel().Level()};
+        for (std::size_t i = 0; i < now.upgrades.size(); ++i) now.upgrades[i] = Economy().Upgrades()[i]->Level();
+        now.ants = Economy().GrowAntModel().AntCount();
+        return now;
     }
     bool Playing() { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading") && World().IsLoaded(); }
-    bool InTheMiddleOfTheSecondLevel() { return Playing() && Here().level == 1 && Eaten() > 0.3f; }
+    bool InTheMiddleOfTheSecondLevel() { return Playing() && Now().level == 1 && Eaten() > 0.3f; }
     bool Sees(std::string_view address) { return driver.Sees(address); }
     SuperNumber Sugar() { return driver.Resolve<battle::BattleCurrencyProgressModel>().SoftCurrency(); }
     int Cards(AntSkin skin) { return Record<SkinsData>().SkinsProgress[skin].GetTotalCards(); }
@@ -325,7 +337,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     EXPECT_GT(Sent("game_level_up"), 0);
     EXPECT_EQ(Sent("game_complete_level"), 1);
     const std::string beforeTheRestart = std::string(ConsentByTaps) + bot.TakeScript() + "quit\n";
-    const Place left = Here();
+    const Standing left = Now();
     const float eaten = Eaten();
     driver.Quit();
 
@@ -333,7 +345,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     driver.Start();
     ASSERT_TRUE(bot.PlayUntil([&] { return Playing(); }, Minute));
     std::string afterTheRestart = bot.TakeScript() + "away 7200\n";
-    EXPECT_EQ(Here(), left);
+    EXPECT_EQ(Now(), left);
     EXPECT_GE(Eaten(), eaten - 0.1f) << "only the stage under way starts again";
     driver.Away(2 * 60 * Minute);
     ASSERT_TRUE(bot.WaitUntil([&] { return Sees("WelcomeBackWindowView/plainButton"); }));
