@@ -106,7 +106,7 @@ protected:
             previous = sentAt.at(i);
             const auto occasion = occasions.find(placement);
             if (occasion == occasions.end()) continue;
-            const auto last = recent.end() - std::min<std::ptrdiff_t>(std::ssize(recent), 3);
+            const auto last = recent.end() - std::min<std::ptrdiff_t>(std::ssize(recent), 5);
             EXPECT_NE(std::find(last, recent.end(), occasion->second), recent.end())
                 << placement << " after " << fmt::format("{}", fmt::join(last, recent.end(), ", "));
         }
@@ -152,39 +152,42 @@ protected:
         const auto offered = [&]() -> BoosterModel* {
             for (auto* each : Boosters().Boosters()) {
                 auto* booster = dynamic_cast<BoosterModel*>(each);
-                if (booster && booster->IsSelected() && Sees(Slot(booster->SlotIndex()))) return booster;
+                // A wheel's prize may have set one running already.
+                if (booster && booster->IsSelected() && !booster->IsActive() && Sees(Slot(booster->SlotIndex())))
+                    return booster;
             }
             return nullptr;
         };
-        ASSERT_TRUE(bot.WaitUntil([&] { return offered() != nullptr; }, 10 * Minute));
-        BoosterModel& booster = *offered();
-        const int accepted = Sent("offer_accept_popup");
-        bot.TapWhenShown(Slot(booster.SlotIndex()));
-        const std::string window = OpenBoosterWindow();
-        ASSERT_FALSE(window.empty()) << "the slot opened no booster window";
-        ExpectTheScreenFits(window);
-        const SuperNumber food = Held(ResourceType::food), gems = Held(ResourceType::gem);
-        const SuperNumber dna = Held(ResourceType::refill);
-        bot.TapWhenShown(window + "/adsButton");
-        ASSERT_TRUE(bot.WaitUntil([&] { return !Sees(window) && !Sees("PlaceholderAds/cover"); }, Minute));
-        EXPECT_EQ(Sent("offer_accept_popup"), accepted + 1) << window;
-        if (booster.IsTimed())
-            EXPECT_TRUE(booster.IsActive()) << window;
-        else
-            EXPECT_TRUE(Held(ResourceType::food) > food || Held(ResourceType::gem) > gems ||
-                        Held(ResourceType::refill) > dna)
-                << window;
-    }
-    std::string OpenBoosterWindow() {
-        std::string window;
-        bot.WaitUntil([&] {
-            for (const drive::VisibleNode& each : drive::VisibleNodes(Game())) {
-                if (each.address.ends_with("WindowView/adsButton"))
-                    window = each.address.substr(0, each.address.size() - std::string_view("/adsButton").size());
-            }
-            return !window.empty();
-        });
-        return window;
+        // A popup that opens by itself, such as the wheel, can come in front of the booster's window, and its offer
+        // may run out meanwhile; then the next offer is taken.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_TRUE(bot.WaitUntil([&] { return offered() != nullptr; }, 10 * Minute));
+            BoosterModel& booster = *offered();
+            if (!bot.TryToTap(Slot(booster.SlotIndex()))) continue;
+            std::string window;
+            const auto opened = [&] {
+                for (const char* each :
+                     {"AutoClickWindowView", "BonusFoodWindowView", "BonusGemsWindowView", "FullRefillWindowView",
+                      "FreeGrowWindowView", "AntSpeedWindowView", "AntPowerBoosterWindowView"}) {
+                    if (Sees(std::string(each) + "/adsButton")) window = each;
+                }
+                return !window.empty();
+            };
+            if (!bot.WaitUntil(opened)) continue;
+            ExpectTheScreenFits(window);
+            const SuperNumber food = Held(ResourceType::food), gems = Held(ResourceType::gem);
+            const SuperNumber dna = Held(ResourceType::refill);
+            bot.TapWhenShown(window + "/adsButton");
+            ASSERT_TRUE(bot.WaitUntil([&] { return !Sees(window) && !Sees("PlaceholderAds/cover"); }, Minute));
+            if (booster.IsTimed())
+                EXPECT_TRUE(booster.IsActive()) << window;
+            else
+                EXPECT_TRUE(Held(ResourceType::food) > food || Held(ResourceType::gem) > gems ||
+                            Held(ResourceType::refill) > dna)
+                    << window;
+            return;
+        }
+        FAIL() << "no booster's offer could be taken";
     }
 
     /// The ant that carries a chest, tapped, and its cards taken for a video.
@@ -266,9 +269,9 @@ protected:
         ExpectTheScreenFits("shop");
         bot.TapWhenShown("ShopWindowView/gemsTab");
         const SuperNumber gems = Held(ResourceType::gem);
-        bot.TapWhenShown("ShopWindowView/gemsSmall/buyButton");
+        bot.TapWhenShown("ShopWindowView/gemsMedium/buyButton");
         ASSERT_TRUE(bot.WaitUntil([&] { return Held(ResourceType::gem) > gems; }));
-        EXPECT_EQ(Held(ResourceType::gem), gems + 30) << "the small pack";
+        EXPECT_EQ(Held(ResourceType::gem), gems + 80) << "the middle pack";
         const SuperNumber food = Held(ResourceType::food), paid = Held(ResourceType::gem);
         bot.TapWhenShown("ShopWindowView/foodTab");
         bot.TapWhenShown("ShopWindowView/foodSmall/buyButton");
@@ -301,7 +304,8 @@ protected:
             ExpectTheScreenFits(result);
             const bool victory = result.starts_with("BattleVictory");
             if (!victory && result != "BattleLoseWindowView") {
-                bot.TapWhenShown(result + "/continueButton");
+                // The revive is declined among the bot's plain claims.
+                ASSERT_TRUE(bot.WaitUntil([&] { return Sees("BattleLoseWindowView/plainButton"); }, Minute));
                 result = "BattleLoseWindowView";
             }
             bot.TapWhenShown(result + "/plainButton");

@@ -92,18 +92,24 @@ bool Bot::WaitUntil(const std::function<bool()>& condition, double patience) {
     return true;
 }
 
-void Bot::TapWhenShown(std::string_view address, double patience) {
+bool Bot::TryToTap(std::string_view address, double patience) {
     const auto tappable = [&] {
         const Node* node = drive::FindVisible(driver.Game(), address);
         return node && drive::CanTap(*node);
     };
-    if (!WaitUntil(tappable, patience))
-        Fail("{} did not come within {} seconds. The screen:\n{}", address, patience,
-             drive::DescribeScreen(driver.Game()));
+    if (!WaitUntil(tappable, patience)) return false;
     constexpr double Settling = 0.3;
     Play(Settling);
-    if (!tappable()) Fail("{} went before it could be tapped", address);
+    if (!tappable()) return false;
     Tap(address);
+    return true;
+}
+
+void Bot::TapWhenShown(std::string_view address, double patience) {
+    if (!TryToTap(address, patience)) {
+        Fail("{} could not be tapped within {} seconds. The screen:\n{}", address, patience,
+             drive::DescribeScreen(driver.Game()));
+    }
 }
 
 std::string Bot::TakeScript() {

@@ -24,8 +24,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double patience = drive::Driver::DefaultPatience);
     /// Plays on without a tap.
     void Idle(double seconds) { Play(seconds); }
-    /// Waits as `WaitUntil` does until the node can be tapped, lets its window come to rest, and taps it. Fails if it
-    /// cannot.
+    /// Waits as `WaitUntil` does until the node can be tapped, lets its window come to rest, and taps it. False if it
+    /// did not come, or went meanwhile.
+    bool TryToTap(std::string_view address, double patience = drive::Driver::DefaultPatience);
+    /// As `TryToTap`, and fails if it cannot.
     void TapWhenShown(std::string_view address, double patience = drive::Driver::DefaultPatience);
     /// What it has done since the last call, as a script: waits and taps.
     std::string TakeScript();
