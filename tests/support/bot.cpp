@@ -12,6 +12,7 @@ namespace {
 using namespace colony;
 
 constexpr std::array Claims{
+    "PlaceholderAds/continueButton",
     "VictoryWindowView/claimButton",
     "LevelUpWindowView/plainButton",
     "WelcomeBackWindowView/plainButton",
@@ -32,6 +33,7 @@ constexpr std::array Claims{
     "BattleVictoryNormalWindowView/plainButton",
     "BattleReviveWindowView/continueButton",
     "BattleLoseWindowView/plainButton",
+    "BattleWelcomeBackWindowView/plainButton",
 };
 /// In the order of `EconomyModelContainer::Upgrades`.
 constexpr std::array UpgradeButtons{
@@ -55,27 +57,22 @@ SuperNumber Held(const drive::Driver& driver, ResourceType type) {
 }  // namespace
 
 bool Bot::Turn() {
-    bool bought = false;
-    const bool claimed = std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
-    if (!claimed && driver.Sees("BattleGameWindowView")) {
-        // The arena's tutorial asks for one fight; then back to the colony.
-        if (!FollowTheTutorial()) TapIfTappable("BattleGameWindowView/colonyButton");
-    } else if (!claimed && driver.Sees("MainScreenWindowView")) {
-        if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) {
-            bought = true;
-        } else if (const char* upgrade = CheapestUpgrade()) {
-            bought = TapIfTappable(upgrade);
-        } else {
-            TapIfTappable(FoodButton);
-        }
-    } else if (!claimed && driver.Sees("BattleGameWindowView")) {
+    const bool bought = !Claim() && Move();
+    Play(TapInterval);
+    return bought;
+}
+
+bool Bot::Move() {
+    if (driver.Sees("BattleGameWindowView")) {
         // The battle is a game of its own: the bot fights where its tutorial asks, and goes back to the colony.
         if (!FollowTheTutorial()) TapIfTappable(ColonyTab);
+        return false;
     }
-    const auto frames = static_cast<int>(std::lround(TapInterval / driver.frameTime));
-    for (int i = 0; i < frames; ++i) driver.Step();
-    framesSinceTap += frames;
-    return bought;
+    if (!driver.Sees("MainScreenWindowView")) return false;
+    if (FollowTheTutorial() || TapIfTappable(GrowButton, CanGrow())) return true;
+    if (const char* upgrade = CheapestUpgrade()) return TapIfTappable(upgrade);
+    TapIfTappable(FoodButton);
+    return false;
 }
 
 bool Bot::PlayUntil(const std::function<bool()>& condition, double patience) {
@@ -86,10 +83,49 @@ bool Bot::PlayUntil(const std::function<bool()>& condition, double patience) {
     return true;
 }
 
+bool Bot::WaitUntil(const std::function<bool()>& condition, double patience) {
+    for (double played = 0; !condition(); played += TapInterval) {
+        if (played > patience) return false;
+        Claim();
+        Play(TapInterval);
+    }
+    return true;
+}
+
+bool Bot::TryToTap(std::string_view address, double patience) {
+    const auto tappable = [&] {
+        const Node* node = drive::FindVisible(driver.Game(), address);
+        return node && drive::CanTap(*node);
+    };
+    if (!WaitUntil(tappable, patience)) return false;
+    constexpr double Settling = 0.3;
+    Play(Settling);
+    if (!tappable()) return false;
+    Tap(address);
+    return true;
+}
+
+void Bot::TapWhenShown(std::string_view address, double patience) {
+    if (!TryToTap(address, patience)) {
+        Fail("{} could not be tapped within {} seconds. The screen:\n{}", address, patience,
+             drive::DescribeScreen(driver.Game()));
+    }
+}
+
 std::string Bot::TakeScript() {
     if (framesSinceTap > 0) script += fmt::format("wait {:.4f}\n", framesSinceTap * driver.frameTime);
     framesSinceTap = 0;
     return std::exchange(script, {});
+}
+
+bool Bot::Claim() {
+    return std::any_of(Claims.begin(), Claims.end(), [&](auto claim) { return TapIfTappable(claim); });
+}
+
+void Bot::Play(double seconds) {
+    const auto frames = static_cast<int>(std::lround(seconds / driver.frameTime));
+    for (int i = 0; i < frames; ++i) driver.Step();
+    framesSinceTap += frames;
 }
 
 bool Bot::TapIfTappable(std::string_view address, bool wanted) {

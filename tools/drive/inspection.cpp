@@ -15,11 +15,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 Rect VisibleRect(const Node& node) {
-    Rect rect = Intersection(node.GetRect().ScreenRect(), {{0, 0}, node.GetEngine().screen.size});
-    for (const Node* above = node.Parent(); above->TryRect(); above = above->Parent()) {
-        if (above->TryGet<Mask>()) rect = Intersection(rect, above->GetRect().ScreenRect());
-    }
-    return rect;
+    return Intersection(MaskedRect(node), {{0, 0}, node.GetEngine().screen.size});
 }
 
 bool HasComponentNamed(const Node& node, std::string_view type) {
@@ -83,6 +79,14 @@ std::string AddressOf(Node& node) {
 }
 
 }  // namespace
+
+Rect MaskedRect(const Node& node) {
+    Rect rect = node.GetRect().ScreenRect();
+    for (const Node* above = node.Parent(); above->TryRect(); above = above->Parent()) {
+        if (above->TryGet<Mask>()) rect = Intersection(rect, above->GetRect().ScreenRect());
+    }
+    return rect;
+}
 
 bool IsVisible(const Node& node) {
     if (!node.IsActiveInHierarchy()) return false;

@@ -12,6 +12,8 @@ namespace drive {
 
 /// Active, not faded or scaled away, and at least partly on the screen and inside its masks.
 bool IsVisible(const Node& node);
+/// The part of an interface node inside its masks, in pixels from the lower left corner; it may reach off the screen.
+Rect MaskedRect(const Node& node);
 /// Null if nothing visible has this address.
 Node* FindVisible(const Engine& game, std::string_view address);
 /// The pixel to tap for a node of the interface or of the world.

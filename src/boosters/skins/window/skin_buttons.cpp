@@ -12,7 +12,10 @@ void BuyButtonView::OnLoad() {
 }
 
 void BuyButtonView::SetPrice(const std::string& priceTerm) {
-    priceText->SetTerm(priceTerm);
+    if (priceTerm.empty())
+        priceText->SetText("");
+    else
+        priceText->SetTerm(priceTerm);
 }
 
 void BuyForAdsButtonView::Describe(Archive& archive) {

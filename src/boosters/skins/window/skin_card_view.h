@@ -23,6 +23,7 @@ public:
     void SetFrameColor(FrameColor color);
     void SetCardsCount(int count);
     void SetCardsCount(int count, int totalCount);
+    void HideCardsCount();
     void SetLocked();
     void SetUnlocked();
     /// Listens to its toggle or not.
