@@ -154,7 +154,7 @@ TEST_F(SkinsWindow, APaidSkinIsBoughtWithItsPriceShownAndWornAtOnce) {
     TapWhenShown("SkinsWindowView/vipTab/queen");
     TapWhenShown("SkinsWindowView/buyButton");
     driver.Until("GetCardsWindowView/getButton");
-    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "+0");
+    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "");  // Bought whole: no count of cards.
     EXPECT_TRUE(driver.Sees("GetCardsWindowView/queen/opened"));
     TapWhenShown("GetCardsWindowView/getButton");
     driver.UntilGone("GetCardsWindowView");
