@@ -32,14 +32,24 @@ constexpr double Minute = 60;
 /// Whether the game hears from a configuration server, and what that server turns on.
 enum class Configuration { Defaults, AdsFromTheServer };
 
+/// One way of playing the journey: the configuration, the player's language and the window's size.
+struct Journey {
+    const char* name;
+    Configuration configuration;
+    const char* language;
+    Int2 size;
+};
+
 /// A new player's first quarter of an hour and more, by taps alone: consent, the tutorial, level-ups and victories, a
 /// restart, time away, every side of the colony (a booster, a chest, a skin, the wheel, the shop) and the battle, and
 /// on to the second location. The bot plays it and writes down its taps; that script then plays it again on an empty
 /// data folder. With the server's configuration the same journey sits through interstitials beside a banner.
-class LongJourney : public ColonyTest, public testing::WithParamInterface<Configuration> {
+class LongJourney : public ColonyTest, public testing::WithParamInterface<Journey> {
 protected:
     LongJourney() {
-        if (GetParam() == Configuration::AdsFromTheServer) {
+        driver.host.device.language = GetParam().language;
+        driver.host.options.size = GetParam().size;
+        if (WithAds()) {
             // Shorter pauses between interstitials than the shipped ones, so that the journey meets more of their
             // places.
             server.Serve("/config", fmt::format(R"({{"ad_inter_enabled": true, "ad_banner_enabled": true, )"
@@ -66,7 +76,7 @@ protected:
                                       standing.ants);
         }
     };
-    bool WithAds() const { return GetParam() == Configuration::AdsFromTheServer; }
+    bool WithAds() const { return GetParam().configuration == Configuration::AdsFromTheServer; }
     float Eaten() { return World().CurrentLevel()->Progress(); }
     Standing Now() {
         Standing now{World().CurrentLocationId(), Record<WorldSaveData>().LocalSave().LevelNumber,
@@ -337,6 +347,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     // Consent, the tutorial, level-ups and the first victory, then a quit in the middle of the second level.
     driver.Start();
     Play(ConsentByTaps);
+    EXPECT_EQ(Game().localization.CurrentLanguage(), GetParam().language);
     ASSERT_TRUE(bot.PlayUntil([&] { return InTheMiddleOfTheSecondLevel(); }, 15 * Minute));
     EXPECT_GT(Sent("game_level_up"), 0);
     EXPECT_EQ(Sent("game_complete_level"), 1);
@@ -387,6 +398,7 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     desktop::Options options = driver.host.options;
     options.dataFolder = again.path;
     drive::Driver replay(options, app::ComposeGame);
+    replay.host.device.language = GetParam().language;
     replay.Start();
     drive::RunScript(replay, beforeTheRestart);
     replay.Start();
@@ -398,11 +410,14 @@ TEST_P(LongJourney, ANewPlayerTapsThroughEverySideOfTheGameToTheSecondLocation) 
     EXPECT_THAT(replay.host.log.errors, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, LongJourney, testing::Values(Configuration::Defaults, Configuration::AdsFromTheServer),
-                         [](const auto& info) {
-                             return std::string(info.param == Configuration::Defaults ? "Defaults"
-                                                                                      : "AdsFromTheServer");
-                         });
+// The defaults and the server's ads, each also in another language at another shape of screen (9:21 and 3:4).
+INSTANTIATE_TEST_SUITE_P(
+    , LongJourney,
+    testing::Values(Journey{"Defaults", Configuration::Defaults, "English", {720, 1280}},
+                    Journey{"AdsFromTheServer", Configuration::AdsFromTheServer, "English", {720, 1280}},
+                    Journey{"DefaultsInSpanishAt3By4", Configuration::Defaults, "Spanish", {960, 1280}},
+                    Journey{"AdsFromTheServerInGermanAt9By21", Configuration::AdsFromTheServer, "German", {720, 1680}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
