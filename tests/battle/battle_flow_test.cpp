@@ -62,6 +62,27 @@ TEST_F(BattleFlow, ASkipWinsWithTheEnemysHealthAndTheSumsHoldAfterTheRestore) {
     EXPECT_EQ(Nests().EnemyHealth().TotalHealthCount(), fresh);
 }
 
+TEST_F(BattleFlow, TheArmiesDamageFollowsEveryChangeUntilABattleStartsAndCountsTheFallen) {
+    GiveStrongArmy(3);
+    StartArena();
+    BattleStorageContainer& storages = Storages();
+    PlayableEntity& ant = storages.PlayerStorage().Item(0);
+    const SuperNumber each = ant.Stats().Damage();
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(3));
+    ant.Stats().SetDamage(each * SuperNumber(2));
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(4)) << "outside a battle, at once";
+
+    storages.SetBattle(true);
+    ant.Stats().SetDamage(each);
+    ant.PlayableHealth().Die();
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(4)) << "frozen from the start";
+    EXPECT_EQ(Nests().PlayerTotalPower(),
+              Nests().PlayerHealth().TotalHealthCount() * each * SuperNumber(4) / SuperNumber(100));
+    EXPECT_EQ(storages.GetPlayerAverageDamage(), each * SuperNumber(3)) << "the fallen still count";
+    storages.SetBattle(false);
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(3));
+}
+
 TEST_F(BattleFlow, ABeatenBossPaysGems) {
     SetLevel(4);
     GiveStrongArmy();
