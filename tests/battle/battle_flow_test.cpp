@@ -161,6 +161,18 @@ TEST_F(BattleFlow, ASecondReviveSupersedesTheFirst) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(BattleFlow, AnArmyOfNoAntsLosesAtOnceAndTheNextAntFightsAgain) {
+    GiveSave("PlayerUpgradeProgressData", R"({"ant_count": {"ant-normal": 0}})");
+    StartArena();
+    ASSERT_EQ(Storages().PlayerStorage().Count(), 0);
+    EXPECT_FALSE(Fight(5));
+    EXPECT_EQ(Reward().GenerateReward().reward, SuperNumber());
+
+    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    Storages().PlayerStorage().Add(driver.Resolve<INestSpawner>().Spawn("ant-normal"));
+    EXPECT_TRUE(Fight());
+}
+
 TEST_F(BattleFlow, ALevelBelowTheFirstReadsAsTheFirst) {
     SetLevel(-3);
     StartArena();
