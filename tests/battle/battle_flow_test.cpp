@@ -62,6 +62,27 @@ TEST_F(BattleFlow, ASkipWinsWithTheEnemysHealthAndTheSumsHoldAfterTheRestore) {
     EXPECT_EQ(Nests().EnemyHealth().TotalHealthCount(), fresh);
 }
 
+TEST_F(BattleFlow, TheArmiesDamageFollowsEveryChangeUntilABattleStartsAndCountsTheFallen) {
+    GiveStrongArmy(3);
+    StartArena();
+    BattleStorageContainer& storages = Storages();
+    PlayableEntity& ant = storages.PlayerStorage().Item(0);
+    const SuperNumber each = ant.Stats().Damage();
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(3));
+    ant.Stats().SetDamage(each * SuperNumber(2));
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(4)) << "outside a battle, at once";
+
+    storages.SetBattle(true);
+    ant.Stats().SetDamage(each);
+    ant.PlayableHealth().Die();
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(4)) << "frozen from the start";
+    EXPECT_EQ(Nests().PlayerTotalPower(),
+              Nests().PlayerHealth().TotalHealthCount() * each * SuperNumber(4) / SuperNumber(100));
+    EXPECT_EQ(storages.GetPlayerAverageDamage(), each * SuperNumber(3)) << "the fallen still count";
+    storages.SetBattle(false);
+    EXPECT_EQ(storages.PlayerTotalAverageDamage(), each * SuperNumber(3));
+}
+
 TEST_F(BattleFlow, ABeatenBossPaysGems) {
     SetLevel(4);
     GiveStrongArmy();
@@ -138,6 +159,18 @@ TEST_F(BattleFlow, ASecondReviveSupersedesTheFirst) {
     driver.Resolve<IBattleRevivable>().ReviveBattle();
     Fight();
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BattleFlow, AnArmyOfNoAntsLosesAtOnceAndTheNextAntFightsAgain) {
+    GiveSave("PlayerUpgradeProgressData", R"({"ant_count": {"ant-normal": 0}})");
+    StartArena();
+    ASSERT_EQ(Storages().PlayerStorage().Count(), 0);
+    EXPECT_FALSE(Fight(5));
+    EXPECT_EQ(Reward().GenerateReward().reward, SuperNumber());
+
+    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    Storages().PlayerStorage().Add(driver.Resolve<INestSpawner>().Spawn("ant-normal"));
+    EXPECT_TRUE(Fight());
 }
 
 TEST_F(BattleFlow, ALevelBelowTheFirstReadsAsTheFirst) {

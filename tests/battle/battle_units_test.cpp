@@ -1,4 +1,5 @@
 #include "battle/entities/playable_entity_animator.h"
+#include "engine/assets/archive.h"
 #include "engine/audio/audio.h"
 #include "engine/nav/nav_agent.h"
 #include "support/battle_fixture.h"
@@ -62,6 +63,46 @@ TEST_F(BattleUnits, AlliesCannotCrowdOutTheNearestEnemy) {
     driver.Wait(0.1);
     search.Act(seeker);
     EXPECT_EQ(seeker.Target(), nullptr) << "a search that finds nothing clears the target";
+}
+
+TEST_F(BattleUnits, AStepChangesTheStateOnceAtTheFirstTransitionThatDoesNotRemain) {
+    // The chase asks, in order: is it dead, has its target gone (which clears the target), is the target in reach.
+    StateGraph& graph = driver.Resolve<StateGraph>();
+    State& chase = graph.Get("chase");
+    PlayableEntity& unit = Unit("ant-normal", {0, 0, -6}, nullptr, 5);
+    PlayableEntity& enemy = Unit("widow-normal", {6, 0, -6}, nullptr, 6);
+    unit.LoadTarget(&enemy);
+    ASSERT_FALSE(unit.TransitionToState(&graph.Remain())) << "the marker is never entered";
+    unit.TransitionToState(&chase);
+    chase.UpdateState(unit);
+    EXPECT_EQ(unit.CurrentState(), &chase) << "every transition remains";
+
+    enemy.PlayableHealth().Die();
+    unit.PlayableHealth().Die();
+    chase.UpdateState(unit);
+    EXPECT_EQ(unit.CurrentState(), States().DieState());
+    EXPECT_EQ(unit.Target(), &enemy) << "no decision is asked after the change";
+
+    PlayableEntity& other = Unit("ant-normal", {0, 0, -8}, nullptr, 5);
+    other.LoadTarget(&enemy);
+    other.TransitionToState(&chase);
+    chase.UpdateState(other);
+    EXPECT_EQ(other.CurrentState(), States().SearchState()) << "past a transition that remains";
+    EXPECT_EQ(other.Target(), nullptr);
+}
+
+TEST_F(BattleUnits, EnteringTheStateItIsInLeavesItFirst) {
+    StateGraph graph;
+    ReadJson(R"({"states": [{"name": "walk", "enter": ["Move"], "exit": ["Idle"], "actions": [], "transitions": []}]})",
+             graph);
+    graph.Construct(Game());
+    PlayableEntity& unit = Unit("ant-normal", {0, 0, -6}, nullptr, 5);
+    unit.TransitionToState(&graph.Get("walk"));
+    // The stop of leaving comes before the start of entering, which therefore goes ahead a frame later.
+    EXPECT_TRUE(unit.TransitionToState(&graph.Get("walk")));
+    driver.Step();
+    EXPECT_TRUE(unit.AI().CanMove());
+    unit.TransitionToState(States().IdleState());  // The graph goes before the unit does.
 }
 
 TEST_F(BattleUnits, AStoppedStartNeverResumesAndAReturnedUnitFallsSilent) {

@@ -77,6 +77,13 @@ void NestModel::SkipBattle() {
     Finish({true, enemyNestModel->TotalHealthCount(), SuperNumber()});
 }
 
+void NestModel::EndIfAnArmyIsEmpty() {
+    // A damaged save may hold an army of no ants, and a level may name no enemy the arena knows.
+    if (fightResultCompletion && (!playerNestModel->HasAlivePlayables() || !enemyNestModel->HasAlivePlayables())) {
+        EndFight();
+    }
+}
+
 void NestModel::Finish(const PlayableFightResult& result) {
     fightSources.Clear();
     const std::optional<Completion<PlayableFightResult>> pending = std::exchange(fightResultCompletion, std::nullopt);
@@ -132,6 +139,7 @@ void NestController::Revive() {
 void NestController::Fight() {
     playerNest.Service->Fight();
     enemyNest.Service->Fight();
+    nestModel.EndIfAnArmyIsEmpty();
 }
 
 void NestController::WaitForResult() {

@@ -164,6 +164,8 @@ public:
     Task<PlayableFightResult> CompleteFight();
     /// Ends the fight at once as a win worth the enemy's whole health.
     void SkipBattle();
+    /// Ends a fight that starts with an army that has no living unit, which no blow would ever end.
+    void EndIfAnArmyIsEmpty();
     bool IsPending() const { return fightResultCompletion.has_value(); }
     /// Each army's health and damage.
     IPlayableNestModel& PlayerHealth() const { return *playerNestModel; }
