@@ -150,6 +150,19 @@ TEST_F(Moments, MemoryHardlyGrowsOverTwoHoursOfPlay) {
     const Memory after = MemoryNow();
     ExpectAtMost("Growth of the heap over two hours of play by the bot, in percent",
                  (after.heap / before.heap - 1) * 100, 5);
+
+    // Later foods are larger. A new session that starts where the bot got to, and plays the same first minute,
+    // holds what that place needs: whatever is above it was kept from the play before.
+    const std::string place = World().CurrentLevel()->LevelId();
+    driver.Quit();
+    StartColony();
+    play(60);
+    const Memory fresh = MemoryNow();
+    fmt::print("A new session at \"{}\" after a minute of play: heap {:.1f} MB\n", World().CurrentLevel()->LevelId(),
+               fresh.heap / 1e6);
+    ASSERT_EQ(World().CurrentLevel()->LevelId(), place);
+    ExpectAtMost("The heap after two hours of play, above a new session's at the same place, in percent",
+                 (after.heap / fresh.heap - 1) * 100, 5);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ PlayerProgress ProgressSource::GetProgress() const {
 
 std::vector<std::string> LocationList::LocationIds() const {
     std::vector<std::string> ids;
-    for (const LocationModel& location : assets.Get<LocationDatabase>(LocationDatabase::Key)->Maps())
-        ids.push_back(location.LocationId);
+    const auto database = assets.Get<LocationDatabase>(LocationDatabase::Key);
+    for (const LocationModel& location : database->Maps()) ids.push_back(location.LocationId);
     return ids;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/animation_set.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "examples/example_program.h"
@@ -35,6 +37,22 @@ TEST_F(ShippedAssets, EveryMaterialAndAnimationLoads) {
     Assets& assets = Game().assets;
     for (const std::string& key : assets.List("materials", ".json")) EXPECT_NO_THROW(assets.Get<Material>(key));
     for (const std::string& key : assets.List("animations", ".json")) EXPECT_NO_THROW(assets.Get<AnimationSet>(key));
+}
+
+TEST_F(ShippedAssets, OnlyAssetsThatNobodyHoldsAreReleased) {
+    Assets& assets = Game().assets;
+    const std::shared_ptr<Mesh> held = assets.Get<Mesh>("cube");
+    const std::weak_ptr<Material> dropped = assets.Get<Material>("materials/lit");
+    const std::weak_ptr<Texture> picture = assets.Get<Texture>("icons/gem");
+    ASSERT_FALSE(dropped.expired());
+
+    EXPECT_GE(assets.ReleaseUnused(), 2u);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(assets.Get<Mesh>("cube"), held);
+    EXPECT_EQ(assets.ReleaseUnused(), 0u);
+    // Whatever is asked for again is read again.
+    EXPECT_EQ(assets.Get<Texture>("icons/gem")->Size(), Int2(384));
 }
 
 TEST_F(ShippedAssets, TranslationsShareTheirParametersAndTheFontHasTheirLetters) {

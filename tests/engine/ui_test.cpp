@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/paint/atlas.h"
 #include "support/fixtures.h"
 
 namespace tests {
@@ -177,6 +178,24 @@ TEST_F(UiTest, AScriptPlaysAndAFailedStepTellsItsLineAndReason) {
     for (const auto& [step, reason] : cases) {
         EXPECT_THAT([&] { Play(std::string("\n") + step); }, testing::AllOf(FailsWith("line 2"), FailsWith(reason)));
     }
+}
+
+TEST_F(UiTest, APictureDecodedAheadIsTheOneReadWhenShownAndADamagedOneStillNamesItsFile) {
+    Assets& assets = Game().assets;
+    assets.Provide("art/damaged.png", "not a picture");
+    Atlas ahead(assets), late(assets);
+    ahead.Prefetch({"icons/gem", "art/damaged", "art/missing"});
+
+    EXPECT_EQ(ahead.SpriteSize("icons/gem"), late.SpriteSize("icons/gem"));
+    const AtlasRegion& early = ahead.Sprite("icons/gem", 100);
+    const AtlasRegion& plain = late.Sprite("icons/gem", 100);
+    EXPECT_EQ(early.size, plain.size);
+    EXPECT_EQ(early.uv.min, plain.uv.min);
+    EXPECT_TRUE(early.texture->bitmap.pixels == plain.texture->bitmap.pixels);
+    EXPECT_THAT([&] { ahead.Sprite("art/damaged", 10); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("art/damaged.png")));
+    // Dropped with a decoding still under way.
+    Atlas(assets).Prefetch({"icons/gem", "icons/sugar"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/flow/currency_debug_service.h"
 #include "core/windows/window_commands.h"
+#include "engine/engine.h"
 #include "services/support/app_update.h"
 
 namespace colony {
@@ -12,10 +13,17 @@ namespace app {
 
 void UiSceneController::Start() {
     tasks.Run(showWindow->Create().Execute<colony::MainScreenWindowController>());
+    tasks.Run(PrefetchPictures());
     if (versionComparerService->IsUpdateApp()) tasks.Run(showModal->Create().Execute<AppUpdateWindowController>());
 #ifdef FORMICARY_DEBUG_TOOLS
     GetNode().Instantiate("ui/debug/currency_buttons").AddComponent<battle::CurrencyDebugService>();
 #endif
+}
+
+Task<> UiSceneController::PrefetchPictures() {
+    // Once the main screen answers, so that the start does not share the processor with it.
+    co_await tasks.Delay(PrefetchDelay);
+    GetEngine().ui.PrefetchPicturesOf("ui");
 }
 
 }  // namespace app

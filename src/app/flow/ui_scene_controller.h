@@ -19,6 +19,10 @@ protected:
     void Start() override;
 
 private:
+    static constexpr double PrefetchDelay = 1;
+
+    Task<> PrefetchPictures();
+
     ShowWindowCommandProvider* showWindow = nullptr;
     ShowModalWindowCommandProvider* showModal = nullptr;
     AppVersionComparerService* versionComparerService = nullptr;

@@ -31,6 +31,16 @@ Json& Assets::GetJson(const std::string& key) {
     return *json;
 }
 
+std::size_t Assets::ReleaseUnused() {
+    std::size_t released = 0;
+    // A material holds its textures: they are free only once it has gone.
+    for (std::size_t before = ~std::size_t(0); released != before;) {
+        before = released;
+        released += std::erase_if(shared, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    }
+    return released;
+}
+
 Color Assets::GetColor(std::string_view name) const {
     const auto color = ParseColor(name, &palette);
     if (!color) Fail("The theme has no colour \"{}\"", name);

@@ -42,8 +42,9 @@ public:
         return object;
     }
 
-    /// The one shared asset of this key, kept until the game ends. It is made by
+    /// The one shared asset of this key, kept until `ReleaseUnused` finds that nobody else holds it. It is made by
     /// `static std::shared_ptr<T> T::Load(Assets&, const std::string& key)` if there is one, else from its field list.
+    /// Whoever uses it for longer than a call keeps the pointer.
     template <class T>
     std::shared_ptr<T> Get(const std::string& key) {
         std::shared_ptr<void>& asset = shared[{TypeName<T>(), key}];
@@ -56,6 +57,11 @@ public:
         }
         return std::static_pointer_cast<T>(asset);
     }
+
+    /// Lets go of the shared assets that nobody else holds, such as the meshes and materials of a location that has
+    /// been left, and then of those that only they held. Returns how many there were.
+    std::size_t ReleaseUnused();
+    std::size_t SharedCount() const { return shared.size(); }
 
     /// A colour of the theme, or any other that `ParseColor` reads.
     Color GetColor(std::string_view name) const;

@@ -1,5 +1,9 @@
 #include "engine/ui/ui.h"
 
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paint/painter.h"
@@ -109,8 +113,28 @@ bool Ui::HidesWorld() const {
     return std::any_of(canvases.begin(), canvases.end(), [](const Canvas* canvas) { return canvas->hidesWorld; });
 }
 
-void Ui::Draw() {
+Painter& Ui::GetPainter() {
     if (!painter) painter = std::make_unique<Painter>(engine.assets);
+    return *painter;
+}
+
+void Ui::PrefetchPicturesOf(const std::string& folder) {
+    // Any text that could be a key, and has a picture.
+    std::set<std::string> pictures;
+    const auto collect = [&](const auto& self, const Json& json) -> void {
+        if (json.is_string()) {
+            const std::string& text = json.get_ref<const std::string&>();
+            if (text.find('/') != std::string::npos && text.find(' ') == std::string::npos) pictures.insert(text);
+        }
+        if (json.is_structured())
+            for (const Json& value : json) self(self, value);
+    };
+    for (const std::string& key : engine.assets.List(folder, ".json")) collect(collect, engine.assets.GetJson(key));
+    GetPainter().atlas.Prefetch({pictures.begin(), pictures.end()});
+}
+
+void Ui::Draw() {
+    GetPainter();
     do {
         painter->Begin();
         for (const Canvas* canvas : canvases) {

@@ -31,6 +31,9 @@ public:
     void Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
     void Layout();
     void Draw();
+    /// Starts decoding, on a worker, every picture that the templates below this folder name, so that a window's
+    /// first opening does not wait for its pictures.
+    void PrefetchPicturesOf(const std::string& folder);
 
 private:
     struct Press {
@@ -43,6 +46,7 @@ private:
     void Dispatch(const InputEvent& event);
     void Move(Press& press, Vec2 pixel);
     void Release(const Press& press, bool mayClick);
+    Painter& GetPainter();
 
     Engine& engine;
     std::vector<Canvas*> canvases;

@@ -10,12 +10,13 @@ void LocationDatabase::Describe(Archive& archive) {
     if (locations.empty()) archive.Reject("there is no location");
 }
 
-void LocationDatabase::Construct(ContentDelivery& contentDelivery, Scheduler& scheduler, Log& gameLog) {
+void LocationDatabase::Construct(ContentDelivery& contentDelivery, Scheduler& scheduler, Assets& assets, Log& gameLog) {
     delivery = &contentDelivery;
     log = &gameLog;
     for (LocationModel& location : locations) {
         location.delivery = delivery;
         location.scheduler = &scheduler;
+        location.assets = &assets;
     }
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr char Key[] = "settings/locations";
 
     void Describe(Archive& archive);
-    void Construct(ContentDelivery& contentDelivery, Scheduler& scheduler, Log& gameLog);
+    void Construct(ContentDelivery& contentDelivery, Scheduler& scheduler, Assets& assets, Log& gameLog);
 
     std::vector<LocationModel>& Maps() { return locations; }
     /// In these three an unknown id counts as the first location.

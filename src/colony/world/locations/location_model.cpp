@@ -46,6 +46,7 @@ Task<std::shared_ptr<BakedLevel>> LocationModel::GetLevel(int index) {
 
 Task<> LocationModel::UnloadUnused() {
     co_await scheduler->NextFrame();
+    if (assets) assets->ReleaseUnused();
 }
 
 }  // namespace colony

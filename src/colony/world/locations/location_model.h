@@ -31,7 +31,8 @@ public:
     /// Unloading what is not loaded does nothing.
     void UnloadLevel(int index) { loadedAssets.erase(LevelsRef().at(index)); }
     void UnloadGround() { loadedAssets.erase(Ground); }
-    /// Ends once the objects destroyed in this frame have let go of their meshes.
+    /// Ends once the objects destroyed in this frame have let go of their assets, and the engine of those that
+    /// nobody holds any more.
     Task<> UnloadUnused();
 
     std::string LocationId;
@@ -55,6 +56,7 @@ private:
 
     ContentDelivery* delivery = nullptr;
     Scheduler* scheduler = nullptr;
+    Assets* assets = nullptr;
     int listIndex = 0;
     std::map<std::string, std::shared_ptr<void>> loadedAssets;
 };

@@ -29,6 +29,31 @@ Atlas::Atlas(Assets& assets) : assets(assets) {
     Reset(false);
 }
 
+Atlas::~Atlas() {
+    stopping = true;
+    for (auto& worker : workers) worker.wait();
+}
+
+void Atlas::Prefetch(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::string, std::promise<Bitmap>>> work;
+    for (const std::string& key : keys) {
+        if (sources.contains(key) || decoding.contains(key) || !assets.Exists(key + ".png")) continue;
+        std::promise<Bitmap>& promise = work.emplace_back(assets.Read(key + ".png"), std::promise<Bitmap>()).second;
+        decoding.emplace(key, promise.get_future());
+    }
+    if (work.empty()) return;
+    workers.push_back(std::async(std::launch::async, [this, work = std::move(work)]() mutable {
+        for (auto& [bytes, promise] : work) {
+            if (stopping) return;
+            try {
+                promise.set_value(Bitmap::FromPng(bytes));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    }));
+}
+
 void Atlas::Reset(bool grow) {
     const int size = page ? page->Size().x * (grow ? 2 : 1) : FirstPageSize;
     if (size > LargestPageSize) Fail("The interface shows more than fits in a texture");
@@ -69,8 +94,22 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     return {page.get(), {Vec2(corner) / Vec2(room), Vec2(corner + size) / Vec2(room)}, size};
 }
 
-Vec2 Atlas::SpriteSize(const std::string& key) const {
-    return assets.Get<Texture>(key)->Size();
+Atlas::Source& Atlas::SourceOf(const std::string& key) {
+    if (const auto known = sources.find(key); known != sources.end()) return known->second;
+    std::shared_ptr<Texture> texture;
+    if (const auto decoded = decoding.find(key); decoded != decoding.end()) {
+        try {
+            texture = std::make_shared<Texture>(decoded->second.get());
+        } catch (const std::exception&) {
+            // Read again below, where the error names the file.
+        }
+        decoding.erase(decoded);
+    }
+    return sources.emplace(key, Source{texture ? texture : assets.Get<Texture>(key)}).first->second;
+}
+
+Vec2 Atlas::SpriteSize(const std::string& key) {
+    return SourceOf(key).texture->Size();
 }
 
 const AtlasRegion& Atlas::Sprite(const std::string& key, float width) {
@@ -80,8 +119,9 @@ const AtlasRegion& Atlas::Sprite(const std::string& key, float width) {
     const int wanted = std::clamp(RoundUp(std::min(width * 1.25f, baked.x), step), 1, static_cast<int>(baked.x));
     return Cached(sprites, {key, wanted}, [&] {
         const Int2 size(wanted, std::max(1.f, std::round(baked.y * wanted / baked.x)));
-        const Bitmap* source = &assets.Get<Texture>(key)->bitmap;
-        std::vector<Bitmap>& halved = halvings[key];
+        Source& picture = SourceOf(key);
+        const Bitmap* source = &picture.texture->bitmap;
+        std::vector<Bitmap>& halved = picture.halvings;
         for (std::size_t i = 0; source->size.x >= 2 * size.x && source->size.y >= 2 * size.y; ++i) {
             if (i == halved.size()) halved.push_back(source->Halved());
             source = &halved[i];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,9 +28,13 @@ struct AtlasRegion {
 class Atlas {
 public:
     explicit Atlas(Assets& assets);
+    ~Atlas();
+
+    /// Starts decoding the pictures of these sprites on a worker, so that their first showing does not wait for it.
+    void Prefetch(const std::vector<std::string>& keys);
 
     /// The size that the sprite was baked at.
-    Vec2 SpriteSize(const std::string& key) const;
+    Vec2 SpriteSize(const std::string& key);
     /// The sprite at about this width, and never larger than it was baked.
     const AtlasRegion& Sprite(const std::string& key, float width);
     /// Sizes in pixels.
@@ -53,9 +59,19 @@ private:
     bool overflowing = false;
 
     std::map<std::pair<std::string, int>, AtlasRegion> sprites;
-    /// Each sprite halved and halved again, so that a new size is shrunk from the nearest larger one. They outlive
-    /// `Reset`, which draws the same sprites again.
-    std::map<std::string, std::vector<Bitmap>, std::less<>> halvings;
+    /// A sprite's picture, and it halved and halved again, so that a new size is shrunk from the nearest larger one.
+    /// They outlive `Reset`, which draws the same sprites again.
+    struct Source {
+        std::shared_ptr<Texture> texture;
+        std::vector<Bitmap> halvings;
+    };
+    Source& SourceOf(const std::string& key);
+
+    std::map<std::string, Source, std::less<>> sources;
+    /// Being decoded, or decoded and not yet shown.
+    std::map<std::string, std::future<Bitmap>, std::less<>> decoding;
+    std::vector<std::future<void>> workers;
+    std::atomic<bool> stopping = false;
     std::map<std::tuple<char32_t, int, int>, AtlasRegion> glyphs;
     std::map<std::tuple<int, int, int>, AtlasRegion> discs;
 };
