@@ -62,11 +62,11 @@ void InstallUpgrades(Scene& scene) {
     container.Bind<UpgradePriceService>().As<IUpgradePriceService>();
     container.Bind<UpgradePurchaseService>();
     container.Bind<AntPurchaseService>();
-    container.Bind<UpgradePurchaseCommandFactory>();
-    container.Bind<UpgradesAnalyticsController>();
+    container.Bind<UpgradeButtonRefreshService>();
     container.Bind<UpgradeButtonDataFactory>();
     container.Bind<UpgradeButtonStateFactory>();
-    container.Bind<UpgradeButtonRefreshService>();
+    container.Bind<UpgradePurchaseCommandFactory>();
+    container.Bind<UpgradesAnalyticsController>();
 }
 
 void InstallFlow(Scene& scene) {

@@ -208,7 +208,11 @@ TEST_F(BattleScreen, ARunningOfferOfFreeLevelsGoesWhenItsTimeIsUpOrItIsTaken) {
     driver.Step();
     EXPECT_TRUE(driver.Sees("BattleUpgradeWidgetView/powerButton/freeOffer"));
     EXPECT_EQ(Card("powerButton", "freeOffer/offerText"), fmt::format("Free x {}", offer.FreeClicksOffered()));
-    driver.Wait(offer.OfferDuration() - 0.5);
+    driver.Wait(offer.OfferDuration() - 1.5);
+    // Time away neither ends the offer nor starts it afresh.
+    driver.Away(3 * offer.OfferDuration());
+    EXPECT_TRUE(driver.Sees("BattleUpgradeWidgetView/powerButton/freeOffer"));
+    driver.Wait(1);
     EXPECT_TRUE(driver.Sees("BattleUpgradeWidgetView/powerButton/freeOffer"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Sees("BattleUpgradeWidgetView/powerButton/freeOffer"));

@@ -9,6 +9,7 @@
 #include "battle/widgets/battle_controls.h"
 #include "battle/widgets/power_up_widget.h"
 #include "colony/economy/economy_model_container.h"
+#include "colony/resources/game_resource_provider.h"
 #include "core/hud/widget_commands.h"
 #include "core/saves/data_container.h"
 #include "engine/host/ad_sdk.h"
@@ -362,6 +363,29 @@ TEST_F(BattleWelcomeBack, PaysTheSugarOfTheTimeAwayOnceAndOnlyOverTheBattleScree
     EXPECT_NEAR((Sugar().SoftCurrency() - before - won).ToDouble(), Expected(2 * 3600).ToDouble(),
                 Expected(10).ToDouble());
     EXPECT_THAT(Popups("battle_welcome_back"), ElementsAre("show", "accept", "show", "skip"));
+}
+
+TEST_F(BattleWelcomeBack, PaysNoMoreThanItsCapForGemsAndBoughtTimeLengthensTheCap) {
+    GiveSave("ResourceContainer", R"({"Gems": {"Value": 200, "NotationInt": 0}})");
+    OpenArena();
+    auto& resources = driver.Resolve<GameResourceProvider>();
+    const double cap = Model().MaxTime();
+    driver.Away(cap + 3 * 3600);
+    driver.Until("BattleWelcomeBackWindowView/claim", 10);
+    EXPECT_TRUE(driver.Sees("BattleWelcomeBackWindowView/offer")) << "more time is for sale";
+    TapWhenShown("BattleWelcomeBackWindowView/gemButton");
+    driver.UntilGone("BattleWelcomeBackWindowView", 10);
+    EXPECT_NEAR(Sugar().SoftCurrency().ToDouble(), (Expected(cap) * Model().GemMultiplier()).ToDouble(), 1);
+    EXPECT_EQ(resources.GetResourceValue(ResourceType::gem), SuperNumber(200) - Model().Cost());
+
+    Model().AddMaxTime(3600);
+    const SuperNumber before = Sugar().SoftCurrency();
+    driver.Away(cap + 3 * 3600);
+    driver.Until("BattleWelcomeBackWindowView/claim", 10);
+    EXPECT_FALSE(driver.Sees("BattleWelcomeBackWindowView/offer")) << "bought already";
+    TapWhenShown("BattleWelcomeBackWindowView/plainButton");
+    driver.UntilGone("BattleWelcomeBackWindowView", 10);
+    EXPECT_NEAR((Sugar().SoftCurrency() - before).ToDouble(), Expected(cap + 3600).ToDouble(), 1);
 }
 
 TEST_F(BattleWindows, TheCurrencyButtonsComeOnlyWithTheDevelopersTools) {

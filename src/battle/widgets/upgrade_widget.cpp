@@ -144,6 +144,7 @@ void UpgradeButton::OnLoad() {
     priceBox = Find("priceBox");
     maxBox = Find("maxBox");
     priceImage = &priceBox->Get<Graphic>();
+    priceIcon = Find("priceBox/icon");
     priceText = Find<Text>("priceBox/price");
     priceFreeText = Find<Text>("priceBox/free");
     levelLabel = Find<Text>("level");
@@ -171,7 +172,8 @@ void UpgradeButton::UpdateButton(bool isAvailable) {
 }
 
 void UpgradeButton::UpdatePriceLabel(const std::string& text, bool isFree) {
-    // The price box fits itself to the text that shows at the next layout.
+    // The price box fits itself to the text that shows at the next layout. Free levels cost no sugar.
+    priceIcon->SetActive(!isFree);
     priceText->GetNode().SetActive(!isFree);
     priceFreeText->GetNode().SetActive(isFree);
     (isFree ? priceFreeText : priceText)->SetText(text);

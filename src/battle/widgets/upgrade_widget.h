@@ -109,6 +109,7 @@ private:
     Node* maxBox = nullptr;
     Graphic* priceImage = nullptr;
     ToggleImageData priceToggleData;
+    Node* priceIcon = nullptr;
     Text* priceText = nullptr;
     Text* priceFreeText = nullptr;
     Text* levelLabel = nullptr;
