@@ -62,10 +62,6 @@ Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato, float elast
     return Punch(node, &Node::LocalScale, &Node::SetLocalScale, punch, seconds, vibrato, elasticity);
 }
 
-Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(node, &Node::LocalPosition, &Node::SetLocalPosition, punch, seconds, vibrato, elasticity);
-}
-
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds) {
     return rect.GetEngine().tweens.To(rect.GetNode(), rect.anchoredPosition, to, seconds);
 }

@@ -19,7 +19,6 @@ Tween LocalRotate(Node& node, Vec3 fromDegrees, Vec3 toDegrees, float seconds);
 /// Swings out by `punch` and back to where it was, about `vibrato` times a second. `elasticity` is how far it swings
 /// to the other side, from 0 to 1.
 Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds);
 Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds);
