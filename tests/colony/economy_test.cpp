@@ -71,6 +71,15 @@ TEST_F(EconomyTest, AnUpgradeMultipliesItsSavedFactorsAndSpendsFreeLevels) {
     EXPECT_EQ(state(), "10K 63 378");
 }
 
+TEST_F(EconomyTest, ABoughtTapMultiplierRaisesTheValueAndTheVictoryBonusIsAuthored) {
+    StartColony();
+    auto& tap = Economy().TapFoodModel();
+    const SuperNumber plain = tap.FoodValue();
+    tap.SetMultiplier(10);
+    EXPECT_EQ(tap.FoodValue(), plain * 10);
+    EXPECT_EQ(Economy().VictoryBonusModel().BonusMultiplier(), 2);
+}
+
 TEST_F(EconomyTest, TheRemoteKeysAreThoseThatServersUse) {
     driver.Start();
     const auto keys = [](auto& model) {

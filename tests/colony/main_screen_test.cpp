@@ -1,4 +1,5 @@
 #include "colony/screens/game_screen/game_screen_window.h"
+#include "colony/screens/map/map_location_view.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "engine/ui/rect_transform.h"
 #include "services/ads/ads_data.h"
@@ -128,6 +129,10 @@ TEST_F(MainScreen, TheMapTravelsOnlyToLocationsThatAreOpen) {
     EXPECT_TRUE(driver.Sees("MapWindowView/Picnic/activeIndicator"));
     EXPECT_FALSE(driver.Sees("MapWindowView/Picnic/lock") || driver.Sees("MapWindowView/Garden/progress"));
     driver.Expect("MapWindowView/Beach/progress", "40%");
+    driver.Visible("MapWindowView/Picnic").Get<MapLocationView>().SetNewUnlock();
+    driver.Step();
+    EXPECT_TRUE(driver.Sees("MapWindowView/Picnic/unlockButton"));
+    EXPECT_FALSE(driver.Sees("MapWindowView/Picnic/locationButton"));
 
     driver.Tap("MapWindowView/Beach/locationButton");
     EXPECT_EQ(World().CurrentLocationId(), "Picnic");

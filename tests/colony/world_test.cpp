@@ -49,6 +49,9 @@ TEST_F(WorldTest, AntsComeOutOneByOneAndEveryPieceOfALevelPays) {
     World().StartLevel();
     driver.Wait(12);
     EXPECT_EQ(Army().ActiveAnts().size(), 14u);
+    const float stood = Army().ActiveAnts()[0]->GetNode().Position().y;
+    Army().JumpAnts();
+    EXPECT_FLOAT_EQ(Army().ActiveAnts()[0]->GetNode().Position().y, stood + 0.3f);
 }
 
 TEST_F(WorldTest, TheLastStageEndsAfterThirtySecondsWhateverIsLeft) {

@@ -21,6 +21,7 @@ TEST(SuperNumber, ArithmeticKeepsTheNormalForm) {
         {N(999.96f, 1), "1000K"},
         {N::Raw(1500), "1500"},
         {N::Raw(1500) + 0, "1.5K"},
+        {N::Raw(1500).Copy(), "1500"},
         {N(999, 0) + 1, "1K"},
         {N(1, 4) + 5, "1T"},
         {N(1, 1) - 1, "999"},

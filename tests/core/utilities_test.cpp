@@ -40,7 +40,8 @@ TEST(Try, TurnsExceptionsIntoErrorsAndCallsTheMatchingSide) {
     done.Set();
     const Try<int> failed = later.Result();
     report(failed);
-    EXPECT_EQ(calls, "7.no sugar!no crumbs!");
+    report(Try<int>::FromError(failed.Error()));
+    EXPECT_EQ(calls, "7.no sugar!no crumbs!no crumbs!");
     EXPECT_TRUE(failed.Error().Exception);
 }
 

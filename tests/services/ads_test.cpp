@@ -57,6 +57,11 @@ TEST_F(Ads, AVideoStopsPlayAndPaysOnlyWhenItIsWatchedToTheEnd) {
 
 TEST_F(Ads, InterstitialsFollowTheRulesAndCountTowardsTheOffer) {
     StartSdk();
+    auto& available = Get<AdsAvailableService>();
+    EXPECT_TRUE(available.IsInterstitialAvailable("welcome_back"));
+    driver.host.device.online = false;
+    EXPECT_FALSE(available.IsInterstitialAvailable("welcome_back"));
+    driver.host.device.online = true;
     EXPECT_FALSE(Interstitial("level_up"));
     EXPECT_TRUE(Interstitial("welcome_back"));
     EXPECT_FALSE(Interstitial("welcome_back"));

@@ -68,7 +68,12 @@ const std::vector<Purchase> Purchases = {
                    test.Get<battle::PlayerUpgradeProgressModel>().HighestPrice() * SuperNumber(3.f));
      }},
     {"sugar_x2", NoPreparation,
-     [](LongPurchaseTest& test) { EXPECT_EQ(test.Get<battle::BattleCurrencyProgressModel>().Multiplier(), 2); }},
+     [](LongPurchaseTest& test) {
+         auto& sugar = test.Get<battle::BattleCurrencyProgressModel>();
+         EXPECT_EQ(sugar.Multiplier(), 2);
+         test.Get<PurchaseController>().ResetSugarMultiplier();
+         EXPECT_EQ(sugar.Multiplier(), 1);
+     }},
     {"food_tap_x10", NoPreparation,
      [](LongPurchaseTest& test) {
          EXPECT_EQ(test.Record<TapFoodModel::FoodSaveData>().GetSave(FirstLocationId).Multiplier, 10);

@@ -91,6 +91,8 @@ TEST_F(Drivers, TheVignetteShadesTheEdgesOfItsOwnCameraOnly) {
     EXPECT_FALSE(own.Find("Vignette")->IsActiveSelf());
     vignette.SetTransparency(0.5f);
     ExpectPixel({0, 32}, {188, 68, 68});
+    vignette.SetWidth(1);
+    ExpectPixel({16, 32}, {143, 113, 113});
     own.Get<Camera>().SetEnabled(false);
     ExpectPixel({0, 32}, Int3(128));
 }

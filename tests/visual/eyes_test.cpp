@@ -29,6 +29,11 @@ TEST_F(Eyes, ConvergeAndStayInTheirCone) {
         driver.Step();
         EXPECT_NEAR(LeftYaw(), yaw, 0.01f) << focus.x << ", " << focus.z;
     }
+    // With no spread both eyes aim at the point itself.
+    eyes->SetFocusTarget({0, 0, 10});
+    eyes->SetFocusScale(0);
+    driver.Step();
+    EXPECT_NEAR(LeftYaw(), 11.31f, 0.01f);
 }
 
 TEST_F(Eyes, AMovementBlendsInAgainAfterAStop) {

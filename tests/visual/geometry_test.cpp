@@ -91,6 +91,7 @@ TEST_F(Geometry, APathIsSampledInItsNodesSpaceAndTurnedOnce) {
     EXPECT_THAT(reached, ElementsAre(1.5f, 4, 6.5f, 9));
     EXPECT_FLOAT_EQ(path.BezierTransform().GetWorldScale(3, 0.5f).y, 2);
     EXPECT_FLOAT_EQ(path.BezierTransform().GetWorldScale(6, 0.5f).y, 3);
+    EXPECT_THAT(path.BezierTransform().GetControlRotation(3, 0.5f) * axis::Forward, IsNear(axis::Right));
     EXPECT_THAT([&] { path.MoveThrough(0, {}); }, FailsWith("step"));
 }
 

@@ -15,7 +15,6 @@ public:
 
     int Priority() const { return priority; }
     bool IsLoaded() const { return isLoaded; }
-    bool IsOnPause() const { return isOnPause; }
 
     /// It may be offered now.
     virtual bool IsAvailable() const = 0;

@@ -42,7 +42,6 @@ public:
     /// The prizes of the eight sectors in order. Where the list is short or names an unknown prize, the first prize
     /// not yet on the wheel fills in.
     std::vector<WheelPrizeConfig*> GetPrizes();
-    const std::vector<WheelPrizeConfig>& AllPrizes() const { return allPrizes; }
 
 protected:
     void OnUpdatedCalled() override;

@@ -14,7 +14,6 @@ public:
 
     /// Ignored while a spin runs.
     void SpinWheel(int sectorNumber, bool forGems);
-    bool IsSpinning() const { return spinning.has_value(); }
     /// Degrees, anticlockwise.
     float Angle() const { return angle; }
 

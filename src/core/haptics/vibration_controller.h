@@ -11,10 +11,6 @@ enum class HapticType {
     Warning,
     Failure,
     LightImpact,
-    MediumImpact,
-    HeavyImpact,
-    RigidImpact,
-    SoftImpact,
     None,
 };
 

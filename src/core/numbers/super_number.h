@@ -33,7 +33,6 @@ public:
     static std::string IntToLine(int notation);
 
     int NotationInt() const { return notationInt; }
-    void SetNotationInt(int exponent) { notationInt = exponent; }
     SuperNumber Copy() const { return *this; }
     void Reset() { *this = {}; }
     /// The mantissa by a pattern of `FormatNumber`, then the suffix.

@@ -8,7 +8,6 @@ namespace engine {
 /// a waiter that must carry on afterwards. A default token is never cancelled.
 class CancellationToken {
 public:
-    bool IsCancellationRequested() const { return requested.IsDone(); }
     Task<> WhenCancelled() const { return requested.Wait(); }
 
 private:

@@ -88,12 +88,6 @@ DateTime DateTime::ToUtc() const {
     return utc;
 }
 
-DateTime DateTime::Date() const {
-    DateTime midnight = *this;
-    midnight.microseconds = Instant(date::floor<date::days>(ToInstant(microseconds))).time_since_epoch().count();
-    return midnight;
-}
-
 std::string DateTime::ToIso8601() const {
     std::string text = microseconds % 1'000'000 == 0 ? Format("%FT%T") : date::format("%FT%T", ToInstant(microseconds));
     if (kind == Kind::Utc) text += 'Z';

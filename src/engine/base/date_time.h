@@ -24,11 +24,8 @@ public:
     [[nodiscard]] DateTime ToLocal(int offsetSeconds) const;
     /// A time without an offset is taken to be UTC already.
     [[nodiscard]] DateTime ToUtc() const;
-    /// The midnight that began this day.
-    [[nodiscard]] DateTime Date() const;
 
     double UnixSeconds() const { return static_cast<double>(microseconds) / 1e6; }
-    Kind GetKind() const { return kind; }
     std::string ToIso8601() const;
     /// With `strftime` fields, such as "%Y-%m-%d".
     std::string Format(const std::string& format) const;

@@ -26,10 +26,6 @@ void Preferences::SetInt(const std::string& key, int value) {
     Write();
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    if (values.Erase(key)) Write();
-}
-
 void Preferences::Write() {
     log.Guarded([&] {
         files.CreateFolders(file.parent_path());

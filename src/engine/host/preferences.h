@@ -15,7 +15,6 @@ public:
     bool HasKey(std::string_view key) const { return values.Contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(const std::string& key, int value);
-    void DeleteKey(std::string_view key);
 
 private:
     void Write();

@@ -21,7 +21,6 @@ void Input::BeginFrame() {
     for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     keysPressed.clear();
     keysReleased.clear();
-    pressed = released = false;
     for (const InputEvent& event : std::exchange(queue, {})) {
         Apply(event);
         OnEvent(event);
@@ -53,7 +52,6 @@ void Input::Apply(const InputEvent& event) {
                               [&](const Touch& known) { return known.fingerId == event.finger; });
     if (touch == touches.rend() || IsOver(*touch)) {
         if (event.type != Type::Press) return;
-        pressed = true;
         touches.push_back({event.finger, TouchPhase::Began, event.position});
         return;
     }
@@ -63,7 +61,6 @@ void Input::Apply(const InputEvent& event) {
     if (event.type == Type::Move && touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
     if (event.type != Type::Release && event.type != Type::Cancel) return;
 
-    released = true;
     Touch end = *touch;
     end.phase = event.type == Type::Release ? TouchPhase::Ended : TouchPhase::Canceled;
     if (touch->phase == TouchPhase::Began) {

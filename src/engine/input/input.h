@@ -44,8 +44,6 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
     Vec2 PointerPosition() const { return pointer; }
     bool IsPointerHeld() const { return !Held().empty(); }
-    bool WasPointerPressed() const { return pressed; }
-    bool WasPointerReleased() const { return released; }
     bool IsKeyHeld(const std::string& key) const { return keysHeld.contains(key); }
     bool WasKeyPressed(const std::string& key) const { return keysPressed.contains(key); }
     bool WasKeyReleased(const std::string& key) const { return keysReleased.contains(key); }
@@ -62,8 +60,6 @@ private:
     std::set<std::string> keysPressed;
     std::set<std::string> keysReleased;
     Vec2 pointer;
-    bool pressed = false;
-    bool released = false;
 };
 
 }  // namespace engine

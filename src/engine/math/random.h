@@ -33,7 +33,6 @@ public:
     auto& Pick(List& list) {
         return *std::next(std::begin(list), Range(0, static_cast<int>(std::size(list))));
     }
-    Vec2 InsideUnitCircle() { return InsideUnitBall<Vec2>(); }
     Vec3 InsideUnitSphere() { return InsideUnitBall<Vec3>(); }
 
 private:

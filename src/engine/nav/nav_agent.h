@@ -29,7 +29,6 @@ public:
     /// It walks as near as the ground allows. Cheap enough to call at every step for a moving target.
     void SetDestination(Vec3 point);
     Vec3 Destination() const { return destination; }
-    bool HasDestination() const { return hasDestination; }
     /// Whether it has a destination and stands within `stoppingDistance` of it.
     bool ReachedDestination() const;
     void ResetPath();

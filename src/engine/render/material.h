@@ -24,7 +24,6 @@ enum class BlendFactor {
 class Material : public ShaderValues {
 public:
     static constexpr int OpaqueQueue = 2000;
-    static constexpr int TransparentQueue = 3000;
 
     /// For `Alpha` and `Additive` a shader writes premultiplied colour. `Factors` takes a `BlendFactor` from each of
     /// the values "_BlendSrc" and "_BlendDst".

@@ -46,24 +46,8 @@ Tween Scale(Node& node, float to, float seconds) {
     return Scale(node, Vec3(to), seconds);
 }
 
-Tween LocalRotate(Node& node, Quat to, float seconds) {
-    return node.GetEngine().tweens.Start(node, seconds, [&node, to]() -> Tweens::Setter {
-        return [&node, to, from = node.LocalRotation()](float t) { node.SetLocalRotation(glm::slerp(from, to, t)); };
-    });
-}
-
-Tween LocalRotate(Node& node, Vec3 fromDegrees, Vec3 toDegrees, float seconds) {
-    return node.GetEngine().tweens.To(
-        node, [=] { return fromDegrees; }, [&node](Vec3 degrees) { node.SetLocalRotation(Euler(degrees)); }, toDegrees,
-        seconds);
-}
-
 Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(node, &Node::LocalScale, &Node::SetLocalScale, punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(node, &Node::LocalPosition, &Node::SetLocalPosition, punch, seconds, vibrato, elasticity);
 }
 
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds) {
@@ -80,10 +64,6 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
     return group.GetEngine().tweens.To(group, group.alpha, alpha, seconds);
-}
-
-Tween Tint(Graphic& graphic, Color to, float seconds) {
-    return graphic.GetEngine().tweens.To(graphic, graphic.color, to, seconds);
 }
 
 Tween Fill(Graphic& graphic, float amount, float seconds) {

@@ -12,20 +12,14 @@ Tween Move(Node& node, Vec3 to, float seconds);
 Tween LocalMove(Node& node, Vec3 to, float seconds);
 Tween Scale(Node& node, Vec3 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
-/// By the shortest way.
-Tween LocalRotate(Node& node, Quat to, float seconds);
-/// Between two sets of Euler angles, which may be many turns apart.
-Tween LocalRotate(Node& node, Vec3 fromDegrees, Vec3 toDegrees, float seconds);
 /// Swings out by `punch` and back to where it was, about `vibrato` times a second. `elasticity` is how far it swings
 /// to the other side, from 0 to 1.
 Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds);
 Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween Fill(Graphic& graphic, float amount, float seconds);
 Tween Value(Slider& slider, float to, float seconds);
 

@@ -18,10 +18,6 @@ Tween Tween::SetEase(Curve curve) const {
     return With([&](TweenState& tween) { tween.curve = std::move(curve); });
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    return With([&](TweenState& tween) { tween.delay = seconds; });
-}
-
 Tween Tween::SetLoops(int count, LoopType type) const {
     return With([&](TweenState& tween) {
         tween.loops = count < 0 ? Forever : std::max(count, 1);
@@ -83,7 +79,7 @@ bool Tween::IsActive() const {
 }
 
 float Tween::Elapsed() const {
-    return state ? std::max(state->position - state->delay, 0.f) : 0;
+    return state ? std::max(state->position, 0.f) : 0;
 }
 
 float Tween::Duration() const {

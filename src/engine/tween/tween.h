@@ -26,7 +26,6 @@ public:
     /// `OutQuad` unless set.
     Tween SetEase(Ease ease) const;
     Tween SetEase(Curve curve) const;
-    Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// Goes on while game time is paused.
     Tween SetUnscaled() const;

@@ -3,21 +3,20 @@
 namespace engine {
 
 float TweenState::TotalTime() const {
-    return loops == Tween::Forever ? std::numeric_limits<float>::infinity() : delay + duration * loops;
+    return loops == Tween::Forever ? std::numeric_limits<float>::infinity() : duration * loops;
 }
 
 bool TweenState::PlayTo(float time) {
     position = time;
-    if (time < delay) return false;
     const bool finished = time >= TotalTime() || duration <= 0;
-    const int reached = finished ? std::max(loops, 1) - 1 : static_cast<int>((time - delay) / duration);
+    const int reached = finished ? std::max(loops, 1) - 1 : static_cast<int>(time / duration);
     if (reached != loop && loopType == LoopType::Restart) {
         Show(duration);
         RewindSteps();
     }
     loop = reached;
 
-    const float within = finished ? duration : time - delay - duration * loop;
+    const float within = finished ? duration : time - duration * loop;
     Show(loopType == LoopType::Yoyo && loop % 2 == 1 ? duration - within : within);
     if (active && onUpdate) onUpdate();
     return finished;

@@ -16,7 +16,7 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
-    /// Plays to `time` seconds after its start, delay included. True when that is its end.
+    /// Plays to `time` seconds after its start. True when that is its end.
     bool PlayTo(float time);
     void End(bool completed);
     float TotalTime() const;
@@ -29,7 +29,6 @@ struct TweenState {
     float lastAppended = 0;
 
     float duration = 0;
-    float delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;

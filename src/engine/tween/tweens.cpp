@@ -18,11 +18,6 @@ void Tweens::Kill(const Tracked& target, bool complete) {
     }
 }
 
-bool Tweens::IsTweening(const Tracked& target) const {
-    return std::any_of(playing.begin(), playing.end(),
-                       [&](const auto& tween) { return tween->active && tween->target == &target; });
-}
-
 void Tweens::Advance(const Time& time) {
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
         const auto tween = playing[i];

@@ -36,7 +36,6 @@ public:
 
     /// Kills the tweens of this very target, not those of its components or children.
     void Kill(const Tracked& target, bool complete = false);
-    bool IsTweening(const Tracked& target) const;
 
     void Advance(const Time& time);
     /// Drops all without a callback.

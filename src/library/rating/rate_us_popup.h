@@ -24,7 +24,6 @@ public:
     void Hide();
     /// Fills the stars up to this one, counted from 0.
     void ChangeStar(int index);
-    int CurrentRate() const { return currentRate; }
 
     Event<> OnLaterButtonClick;
     Event<int> OnRateButtonClick;

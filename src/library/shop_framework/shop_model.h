@@ -52,7 +52,6 @@ public:
     /// Throws for a kind that the category has no goods of.
     const std::vector<IShopItem*>& GetCategoryItems(int category) const;
     const Groups& CategorizedInventory() const { return categorizedInventory; }
-    const std::string& CurrentCategoryId() const { return currentInventoryCategoryId; }
     void Dispose();
 
     Event<> OnInventoryUpdated;

@@ -16,7 +16,6 @@ public:
     void Close() {
         if (pending) std::exchange(pending, std::nullopt)->Set();
     }
-    bool IsWaiting() const { return pending.has_value(); }
 
 private:
     std::optional<Completion<>> pending;

@@ -25,7 +25,6 @@ public:
     Task<> HideWindow() override;
 
     bool IsBattleModUnlocked() const;
-    const AnalyticsPopupModel& RewardedPopup() const { return *rewardedPopup; }
 
 private:
     Task<> OnBuyPressed(std::string id);

@@ -6,11 +6,6 @@
 #include "engine/di/roles.h"
 #include "shop/fwd.h"
 
-namespace battle {
-class BattleCurrencyProgressModel;
-class PlayerUpgradeProgressModel;
-}  // namespace battle
-
 namespace shop {
 
 /// One entry of the shop window's list: what its title and price read, and whether it is owned, which hides it.

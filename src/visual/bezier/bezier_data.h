@@ -18,7 +18,6 @@ public:
 
     const std::vector<Vec3>& Points() const { return path.points; }
     const std::vector<Vec3>& Scales() const { return path.scales; }
-    Vec3 StartPoint() const { return path.points.front(); }
     visual::BezierTransform BezierTransform() const { return {GetNode(), path}; }
 
     void PushChanges() { onChanged(); }

@@ -21,7 +21,6 @@ public:
     void SetSpeed(float speed);
     void Pause();
     void Unpause();
-    bool IsFinished() const { return finished; }
 
     Event<> OnMiss;
 

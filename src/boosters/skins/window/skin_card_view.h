@@ -12,7 +12,6 @@ public:
     void Describe(Archive& archive) override;
 
     AntSkin Skin() const { return skin; }
-    RectTransform& GetRectTransform() const { return GetNode().GetRect(); }
     /// Null on a card that cannot be chosen.
     Toggle* GetToggle() const { return toggle; }
 
