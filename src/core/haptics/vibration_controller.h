@@ -5,12 +5,17 @@
 
 namespace core {
 
+/// The types of the haptics package, in its order; the game plays selection, success, failure and light impact.
 enum class HapticType {
     Selection,
     Success,
     Warning,
     Failure,
     LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
     None,
 };
 
