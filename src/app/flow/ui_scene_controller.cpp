@@ -25,6 +25,8 @@ Task<> UiSceneController::PrefetchPictures() {
     co_await tasks.Delay(PrefetchDelay);
     GetEngine().ui.PrefetchPicturesOf("ui");
     GetEngine().ui.PrefetchPicturesOf("settings");
+    co_await tasks.NextFrame();
+    GetEngine().ui.MakeRoomForWindows();
 }
 
 }  // namespace app

@@ -131,8 +131,10 @@ void Ui::PrefetchPicturesOf(const std::string& folder) {
     };
     for (const std::string& key : engine.assets.List(folder, ".json")) collect(collect, engine.assets.GetJson(key));
     GetPainter().atlas.Prefetch({pictures.begin(), pictures.end()});
-    // Now, rather than when the first window overflows it.
-    painter->atlas.Grow();
+}
+
+void Ui::MakeRoomForWindows() {
+    GetPainter().atlas.Grow();
 }
 
 void Ui::Draw() {
