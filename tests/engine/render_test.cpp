@@ -1,3 +1,4 @@
+#include "engine/render/texture.h"
 #include "engine/ui/graphics/text.h"
 #include "support/fixtures.h"
 
@@ -76,6 +77,28 @@ TEST(BitmapTest, AShrunkPixelAveragesWhatItCovers) {
     const Bitmap halved = wide.Halved();
     ASSERT_EQ(halved.size, Int2(1, 1));
     EXPECT_EQ(halved.At(0, 0), (Bitmap::Pixel{45, 0, 255, 255}));
+}
+
+TEST(TextureTest, ChangedAreasThatLieCloseAreSentAsOneAndFarOnesApart) {
+    Texture texture(Bitmap({256, 256}));
+    texture.gpu.stale = false;
+    texture.MarkChanged({{0, 0}, {10, 10}});
+    texture.MarkChanged({{200, 200}, {256, 256}});
+    texture.MarkChanged({{12, 0}, {20, 12}});
+    ASSERT_EQ(texture.changed.size(), 2u);
+    EXPECT_EQ(texture.changed[0].min, Int2(200, 200));
+    EXPECT_EQ(texture.changed[1].min, Int2(0, 0));
+    EXPECT_EQ(texture.changed[1].max, Int2(20, 12));
+    // One that lies between them joins the near one, and what they make together is still far from the other.
+    texture.MarkChanged({{10, 10}, {190, 190}});
+    ASSERT_EQ(texture.changed.size(), 2u);
+    EXPECT_EQ(texture.changed[1].min, Int2(0, 0));
+    EXPECT_EQ(texture.changed[1].max, Int2(190, 190));
+    // Once sent, what changes next is all that is sent.
+    texture.gpu.stale = false;
+    texture.MarkChanged({{5, 5}, {6, 6}});
+    ASSERT_EQ(texture.changed.size(), 1u);
+    EXPECT_EQ(texture.changed[0].max, Int2(6, 6));
 }
 
 TEST_F(RenderTest, DrawCallsDoNotGrowWithMeshesOrLabels) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/slider.h"
@@ -196,6 +198,45 @@ TEST_F(UiTest, APictureDecodedAheadIsTheOneReadWhenShownAndADamagedOneStillNames
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("art/damaged.png")));
     // Dropped with a decoding still under way.
     Atlas(assets).Prefetch({"icons/gem", "icons/sugar"});
+}
+
+TEST_F(UiTest, AnAtlasKeepsWhatItHoldsAsItGrowsAndShowsALargePictureWholeUntilItIsShrunk) {
+    Assets& assets = Game().assets;
+    Bitmap large({1200, 600});
+    for (int y = 0; y < large.size.y; ++y) {
+        for (int x = 0; x < large.size.x; ++x) large.At(x, y) = {static_cast<std::uint8_t>(x / 5), 90, 200, 255};
+    }
+    assets.Provide("art/large.png", large.ToPng());
+    const auto pixels = [](const AtlasRegion& region) {
+        const Int2 corner(region.uv.min * Vec2(region.texture->Size()));
+        std::vector<Bitmap::Pixel> inside;
+        for (int y = 0; y < static_cast<int>(region.size.y); ++y) {
+            for (int x = 0; x < static_cast<int>(region.size.x); ++x)
+                inside.push_back(region.texture->bitmap.At(corner.x + x, corner.y + y));
+        }
+        return inside;
+    };
+
+    Atlas atlas(assets);
+    const AtlasRegion before = atlas.Sprite("icons/gem", 100);
+    const Int2 pageBefore = before.texture->Size();
+    const auto gem = pixels(before);
+    atlas.Grow();
+    const AtlasRegion& after = atlas.Sprite("icons/gem", 100);
+    EXPECT_EQ(after.texture->Size(), 2 * pageBefore);
+    EXPECT_EQ(after.size, before.size);
+    EXPECT_TRUE(pixels(after) == gem);
+
+    const AtlasRegion& whole = atlas.Sprite("art/large", 600);
+    EXPECT_EQ(whole.texture->Size(), large.size);
+    AtlasRegion shrunk = whole;
+    for (int frame = 0; frame < 2000 && shrunk.texture->Size() == large.size; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        shrunk = atlas.Sprite("art/large", 600);
+    }
+    // At 1.25 times the width asked, in steps of 64.
+    ASSERT_EQ(shrunk.size, Vec2(768, 384));
+    EXPECT_EQ(pixels(shrunk)[384 * 200 + 384], (Bitmap::Pixel{120, 90, 200, 255}));
 }
 
 }  // namespace

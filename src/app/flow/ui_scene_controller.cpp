@@ -24,6 +24,9 @@ Task<> UiSceneController::PrefetchPictures() {
     // Once the main screen answers, so that the start does not share the processor with it.
     co_await tasks.Delay(PrefetchDelay);
     GetEngine().ui.PrefetchPicturesOf("ui");
+    GetEngine().ui.PrefetchPicturesOf("settings");
+    co_await tasks.NextFrame();
+    GetEngine().ui.MakeRoomForWindows();
 }
 
 }  // namespace app

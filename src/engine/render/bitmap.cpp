@@ -11,41 +11,49 @@ namespace {
 /// Shrinks the rows to `width` and transposes, so that two passes do both directions. Each new pixel averages the
 /// old ones that it covers, weighed by how much of each it covers; the weights are the same for every row.
 Bitmap ShrinkAndTranspose(const Bitmap& source, int width) {
+    // In 1/65536: a sum of 255 at most, times the weights, fits in 32 bits.
+    constexpr float One = 65536;
     struct Span {
         int first = 0;
-        int last = 0;
-        float firstWeight = 0;
-        float lastWeight = 0;
-        float scale = 0;
+        int count = 0;
+        std::size_t weights = 0;
     };
     const float step = static_cast<float>(source.size.x) / static_cast<float>(width);
     std::vector<Span> spans(width);
+    std::vector<std::uint32_t> weights;
     for (int x = 0; x < width; ++x) {
         const float from = step * static_cast<float>(x);
         const float to = std::min(from + step, static_cast<float>(source.size.x));
-        Span& span = spans[x];
-        span.first = static_cast<int>(from);
-        span.last = std::max(span.first, static_cast<int>(std::ceil(to)) - 1);
-        span.firstWeight = std::min(to, static_cast<float>(span.first + 1)) - from;
-        span.lastWeight = span.last > span.first ? to - static_cast<float>(span.last) : 0;
-        span.scale = 1 / (to - from);
+        const int first = static_cast<int>(from);
+        const int last = std::max(first, static_cast<int>(std::ceil(to)) - 1);
+        spans[x] = {first, last - first + 1, weights.size()};
+        for (int i = first; i <= last; ++i) {
+            const float covered = std::min(to, static_cast<float>(i + 1)) - std::max(from, static_cast<float>(i));
+            weights.push_back(static_cast<std::uint32_t>(std::lround(covered / (to - from) * One)));
+        }
     }
 
+    // Rows are taken a few at a time, so that what is written to one row of the result lies together.
+    constexpr int Band = 16;
     Bitmap result({source.size.y, width});
-    for (int y = 0; y < source.size.y; ++y) {
-        const Bitmap::Pixel* row = &source.At(0, y);
+    for (int band = 0; band < source.size.y; band += Band) {
         for (int x = 0; x < width; ++x) {
             const Span& span = spans[x];
-            float sum[4];
-            for (int c = 0; c < 4; ++c) sum[c] = static_cast<float>(row[span.first][c]) * span.firstWeight;
-            for (int i = span.first + 1; i < span.last; ++i) {
-                for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(row[i][c]);
+            const std::uint32_t* weight = &weights[span.weights];
+            for (int y = band; y < std::min(band + Band, source.size.y); ++y) {
+                const std::uint8_t* covered = source.At(span.first, y).data();
+                std::uint32_t r = 0, g = 0, b = 0, a = 0;
+                for (int i = 0; i < span.count; ++i, covered += 4) {
+                    r += covered[0] * weight[i];
+                    g += covered[1] * weight[i];
+                    b += covered[2] * weight[i];
+                    a += covered[3] * weight[i];
+                }
+                const auto rounded = [](std::uint32_t sum) {
+                    return static_cast<std::uint8_t>(std::min((sum + (1u << 15)) >> 16, 255u));
+                };
+                result.At(y, x) = {rounded(r), rounded(g), rounded(b), rounded(a)};
             }
-            if (span.last > span.first) {
-                for (int c = 0; c < 4; ++c) sum[c] += static_cast<float>(row[span.last][c]) * span.lastWeight;
-            }
-            Bitmap::Pixel& pixel = result.At(y, x);
-            for (int c = 0; c < 4; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] * span.scale + 0.5f);
         }
     }
     return result;

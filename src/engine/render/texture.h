@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/fwd.h"
 #include "engine/render/bitmap.h"
@@ -21,11 +22,13 @@ public:
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& key);
 
     Int2 Size() const { return size; }
-    /// Has the rows from `first` up to `end` of the bitmap sent again.
-    void MarkChanged(int first, int end) {
-        changedRows = gpu.stale ? Int2(std::min(first, changedRows.x), std::max(end, changedRows.y)) : Int2(first, end);
-        gpu.stale = true;
-    }
+    /// Pixels from `min` up to but not including `max`.
+    struct Area {
+        Int2 min;
+        Int2 max;
+    };
+    /// Has this part of the bitmap sent again, and no more, unless the texture is sent whole anyway.
+    void MarkChanged(Area area);
 
     /// Empty in a render texture.
     Bitmap bitmap;
@@ -33,7 +36,8 @@ public:
     Wrap wrap = Wrap::Clamp;
 
     mutable GpuCopy gpu;
-    Int2 changedRows;
+    /// What to send when `gpu` is stale. Neighbours are joined where that adds little, so they stay few.
+    std::vector<Area> changed;
 
 protected:
     explicit Texture(Int2 size) : size(size) {}

@@ -133,6 +133,10 @@ void Ui::PrefetchPicturesOf(const std::string& folder) {
     GetPainter().atlas.Prefetch({pictures.begin(), pictures.end()});
 }
 
+void Ui::MakeRoomForWindows() {
+    GetPainter().atlas.Grow();
+}
+
 void Ui::Draw() {
     GetPainter();
     do {

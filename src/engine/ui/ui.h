@@ -31,9 +31,12 @@ public:
     void Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
     void Layout();
     void Draw();
-    /// Starts decoding, on a worker, every picture that the templates below this folder name, so that a window's
+    /// Starts decoding, on a worker, every picture that the files below this folder name, so that a window's
     /// first opening does not wait for its pictures.
     void PrefetchPicturesOf(const std::string& folder);
+    /// Grows the texture that the interface is drawn from to what windows need, keeping what it holds, so that the
+    /// first window to open does not pay for it.
+    void MakeRoomForWindows();
 
 private:
     struct Press {

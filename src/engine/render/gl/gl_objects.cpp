@@ -95,11 +95,21 @@ GlTexture& GlTexture::Of(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) CreateFrames(*target, gl);
     }
-    const Int2 rows = isNew ? Int2(0, size.y) : texture.changedRows;
-    if (!texture.bitmap.pixels.empty() && rows.y > rows.x) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &texture.bitmap.At(0, rows.x));
+    if (texture.bitmap.pixels.empty()) return gl;
+    if (isNew) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.bitmap.pixels.data());
+        return gl;
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    for (const Texture::Area& area : texture.changed) {
+        const Int2 from = glm::max(area.min, Int2(0));
+        const Int2 part = glm::min(area.max, size) - from;
+        if (part.x <= 0 || part.y <= 0) continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, part.x, part.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.bitmap.At(from.x, from.y));
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     return gl;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/paint/atlas.h"
 
+#include <chrono>
+#include <optional>
+
 #include "engine/assets/assets.h"
 #include "engine/text/font.h"
 
@@ -8,10 +11,13 @@ namespace engine {
 namespace {
 
 constexpr int FirstPageSize = 1024;
+constexpr int RoomyPageSize = 2048;
 constexpr int LargestPageSize = 8192;
 constexpr std::size_t MostLoners = 24;
 /// Clear pixels between pictures, so that filtering does not pick up a neighbour.
 constexpr int Gap = 2;
+/// In pixels: a sprite this large is shrunk on a worker, which takes a frame or two.
+constexpr int LargeShrink = 512 * 512;
 
 int RoundUp(float value, int step) {
     return static_cast<int>(std::ceil(value / static_cast<float>(step))) * step;
@@ -21,6 +27,16 @@ template <class Map, class Make>
 const AtlasRegion& Cached(Map& map, typename Map::key_type key, Make make) {
     const auto known = map.find(key);
     return known != map.end() ? known->second : map.emplace(std::move(key), make()).first->second;
+}
+
+/// Shrinks through halvings, which are not kept.
+Bitmap ShrunkFrom(const Bitmap& picture, Int2 size) {
+    std::optional<Bitmap> halved;
+    while (true) {
+        const Bitmap& source = halved ? *halved : picture;
+        if (source.size.x < 2 * size.x || source.size.y < 2 * size.y) return source.Shrunk(size);
+        halved = source.Halved();
+    }
 }
 
 }  // namespace
@@ -54,10 +70,39 @@ void Atlas::Prefetch(const std::vector<std::string>& keys) {
     }));
 }
 
+void Atlas::Settle() {
+    recentSprites.clear();
+    recentGlyphs.clear();
+}
+
+void Atlas::Grow() {
+    const int size = page->Size().x;
+    if (size >= RoomyPageSize) return;
+    auto larger = std::make_unique<Texture>(Bitmap(Int2(2 * size)));
+    for (int y = 0; y < size; ++y) std::copy_n(&page->bitmap.At(0, y), size, &larger->bitmap.At(0, y));
+    const auto move = [&](auto& regions) {
+        for (auto& [key, region] : regions) {
+            if (region.texture != page.get()) continue;
+            region.texture = larger.get();
+            region.uv = {region.uv.min / 2.f, region.uv.max / 2.f};
+        }
+    };
+    move(sprites);
+    move(glyphs);
+    move(discs);
+    page = std::move(larger);
+}
+
 void Atlas::Reset(bool grow) {
-    const int size = page ? page->Size().x * (grow ? 2 : 1) : FirstPageSize;
+    // The first windows outgrow the first page: it grows at once rather than be emptied and outgrown again.
+    const int size = !page ? FirstPageSize : page->Size().x * (grow || page->Size().x < RoomyPageSize ? 2 : 1);
     if (size > LargestPageSize) Fail("The interface shows more than fits in a texture");
-    page = std::make_unique<Texture>(Bitmap(Int2(size)));
+    if (page && page->Size().x == size) {
+        std::fill(page->bitmap.pixels.begin(), page->bitmap.pixels.end(), Bitmap::Pixel{});
+        page->MarkChanged({Int2(0), Int2(size)});
+    } else {
+        page = std::make_unique<Texture>(Bitmap(Int2(size)));
+    }
     loners.clear();
     shelves.clear();
     sprites.clear();
@@ -75,8 +120,13 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     }
 
     const int height = RoundUp(static_cast<float>(size.y + Gap), size.y > 64 ? 32 : 8);
-    auto shelf = std::find_if(shelves.begin(), shelves.end(),
-                              [&](Int3 each) { return each.z == height && each.x + size.x + Gap <= room.x; });
+    // The lowest shelf that has room, if it is not much too high: a shelf for each height would leave most of the
+    // page empty.
+    auto shelf = shelves.end();
+    for (auto each = shelves.begin(); each != shelves.end(); ++each) {
+        const bool fits = each->z >= height && each->z * 4 <= height * 5 && each->x + size.x + Gap <= room.x;
+        if (fits && (shelf == shelves.end() || each->z < shelf->z)) shelf = each;
+    }
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? Gap : shelves.back().y + shelves.back().z;
         if (top + height > room.y) {
@@ -90,7 +140,7 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     for (int y = 0; y < size.y && size.x > 0; ++y) {
         std::copy_n(&bitmap.At(0, y), size.x, &page->bitmap.At(corner.x, corner.y + y));
     }
-    page->MarkChanged(corner.y, corner.y + size.y);
+    page->MarkChanged({corner, corner + size});
     return {page.get(), {Vec2(corner) / Vec2(room), Vec2(corner + size) / Vec2(room)}, size};
 }
 
@@ -117,23 +167,59 @@ const AtlasRegion& Atlas::Sprite(const std::string& key, float width) {
     const Vec2 baked = SpriteSize(key);
     const int step = width > 128 ? 64 : 16;
     const int wanted = std::clamp(RoundUp(std::min(width * 1.25f, baked.x), step), 1, static_cast<int>(baked.x));
-    return Cached(sprites, {key, wanted}, [&] {
-        const Int2 size(wanted, std::max(1.f, std::round(baked.y * wanted / baked.x)));
-        Source& picture = SourceOf(key);
-        const Bitmap* source = &picture.texture->bitmap;
-        std::vector<Bitmap>& halved = picture.halvings;
-        for (std::size_t i = 0; source->size.x >= 2 * size.x && source->size.y >= 2 * size.y; ++i) {
-            if (i == halved.size()) halved.push_back(source->Halved());
-            source = &halved[i];
+    const std::pair version{key, wanted};
+    if (const auto known = sprites.find(version); known != sprites.end()) return known->second;
+
+    Source& picture = SourceOf(key);
+    if (const auto pending = shrinking.find(version); pending != shrinking.end()) {
+        if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return picture.whole;
+        Bitmap& shrunk = recentSprites.insert_or_assign(version, pending->second.get()).first->second;
+        shrinking.erase(pending);
+        const bool stillShown =
+            std::any_of(shrinking.begin(), shrinking.end(), [&](const auto& each) { return each.first.first == key; });
+        // The renderer's copy of the whole picture is let go of: it was for those few frames.
+        if (!stillShown) {
+            picture.texture->gpu.resource.reset();
+            picture.texture->gpu.stale = true;
         }
-        return Add(source->Shrunk(size));
-    });
+        return sprites.emplace(version, Add(shrunk)).first->second;
+    }
+
+    if (const auto kept = recentSprites.find(version); kept != recentSprites.end())
+        return sprites.emplace(version, Add(kept->second)).first->second;
+    const Int2 size(wanted, std::max(1.f, std::round(baked.y * wanted / baked.x)));
+    const Bitmap* source = &picture.texture->bitmap;
+    if (source->size == size && std::max(size.x, size.y) > page->Size().x / 3) {
+        // It would be a texture of its own anyway.
+        return sprites.emplace(version, AtlasRegion{picture.texture.get(), {{0, 0}, {1, 1}}, baked}).first->second;
+    }
+    if (size.x * size.y >= LargeShrink && source->size != size) {
+        // Too slow for a frame: the picture is shown whole until its shrunk version is ready.
+        shrinking.emplace(version,
+                          std::async(std::launch::async, [source, size] { return ShrunkFrom(*source, size); }));
+        picture.whole = {picture.texture.get(), {{0, 0}, {1, 1}}, baked};
+        return picture.whole;
+    }
+    std::vector<Bitmap>& halved = picture.halvings;
+    for (std::size_t i = 0; source->size.x >= 2 * size.x && source->size.y >= 2 * size.y; ++i) {
+        if (i == halved.size()) halved.push_back(source->Halved());
+        source = &halved[i];
+    }
+    return sprites.emplace(version, Add(recentSprites.emplace(version, source->Shrunk(size)).first->second))
+        .first->second;
 }
 
 const AtlasRegion& Atlas::Glyph(Font& font, char32_t character, int size, float outline) {
     const int halfPixels = static_cast<int>(std::ceil(outline * 2));
     return Cached(glyphs, {character, size, halfPixels}, [&] {
-        const Font::Glyph glyph = font.Render(character, static_cast<float>(size), halfPixels / 2.f);
+        auto kept = recentGlyphs.find({character, size, halfPixels});
+        if (kept == recentGlyphs.end()) {
+            kept = recentGlyphs
+                       .emplace(std::tuple{character, size, halfPixels},
+                                font.Render(character, static_cast<float>(size), halfPixels / 2.f))
+                       .first;
+        }
+        const Font::Glyph& glyph = kept->second;
         AtlasRegion region = Add(glyph.bitmap);
         region.offset = glyph.offset;
         return region;

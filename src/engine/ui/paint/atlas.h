@@ -8,10 +8,9 @@
 #include <tuple>
 
 #include "engine/render/texture.h"
+#include "engine/text/font.h"
 
 namespace engine {
-
-class Font;
 
 /// A picture within a texture.
 struct AtlasRegion {
@@ -44,8 +43,13 @@ public:
 
     /// True once something did not fit; what was painted since is wrong.
     bool IsOverflowing() const { return overflowing; }
-    /// Forgets everything, and takes a larger texture if `grow`.
+    /// Takes a page as large as windows need, if it is smaller, and keeps what it holds. Between frames only.
+    void Grow();
+    /// Forgets everything, and takes a larger texture if `grow`. What was drawn since `Settle` is kept for the frame
+    /// to be painted again.
     void Reset(bool grow);
+    /// Called once a frame has been painted with everything fitting.
+    void Settle();
 
 private:
     AtlasRegion Add(const Bitmap& bitmap);
@@ -64,6 +68,8 @@ private:
     struct Source {
         std::shared_ptr<Texture> texture;
         std::vector<Bitmap> halvings;
+        /// The whole picture, shown while a version of it is being shrunk.
+        AtlasRegion whole;
     };
     Source& SourceOf(const std::string& key);
 
@@ -71,8 +77,12 @@ private:
     /// Being decoded, or decoded and not yet shown.
     std::map<std::string, std::future<Bitmap>, std::less<>> decoding;
     std::vector<std::future<void>> workers;
+    /// Versions of large sprites, shrunk on workers from their sources, which must outlive them.
+    std::map<std::pair<std::string, int>, std::future<Bitmap>> shrinking;
     std::atomic<bool> stopping = false;
     std::map<std::tuple<char32_t, int, int>, AtlasRegion> glyphs;
+    std::map<std::pair<std::string, int>, Bitmap> recentSprites;
+    std::map<std::tuple<char32_t, int, int>, Font::Glyph> recentGlyphs;
     std::map<std::tuple<int, int, int>, AtlasRegion> discs;
 };
 

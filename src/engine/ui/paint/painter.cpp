@@ -21,7 +21,10 @@ void Painter::Begin() {
 
 bool Painter::End() {
     const bool full = atlas.IsOverflowing();
-    if (full) atlas.Reset(repainting);
+    if (full)
+        atlas.Reset(repainting);
+    else
+        atlas.Settle();
     repainting = full;
     return !full;
 }
