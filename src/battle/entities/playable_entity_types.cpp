@@ -32,11 +32,4 @@ std::string PlayableEntityKeys::TypeToString(PlayableEntityType type) {
     throw std::logic_error("SWITCH CASE BUG WITH ENUMS! DANGER! DANGER!");
 }
 
-std::optional<PlayableEntityType> PlayableEntityKeys::FromString(std::string_view key) {
-    for (const auto& [each, name] : Keys) {
-        if (name == key) return each;
-    }
-    return std::nullopt;
-}
-
 }  // namespace battle

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,6 @@ enum class PlayableEntityType {
 struct PlayableEntityKeys {
     /// Fails for a number that names no kind.
     static std::string TypeToString(PlayableEntityType type);
-    static std::optional<PlayableEntityType> FromString(std::string_view key);
 };
 
 }  // namespace battle

@@ -166,7 +166,6 @@ public:
     void SkipBattle();
     /// Ends a fight that starts with an army that has no living unit, which no blow would ever end.
     void EndIfAnArmyIsEmpty();
-    bool IsPending() const { return fightResultCompletion.has_value(); }
     /// Each army's health and damage.
     IPlayableNestModel& PlayerHealth() const { return *playerNestModel; }
     IPlayableNestModel& EnemyHealth() const { return *enemyNestModel; }

@@ -89,7 +89,6 @@ public:
     SuperNumber GetPlayerAverageDamage() const;
     SuperNumber GetEnemyAverageDamage() const;
     void SetBattle(bool isStarted);
-    bool BattleIsStarted() const { return battleIsStarted; }
     void CalculateStartDamage();
     SuperNumber GetStartPlayerDamage();
     SuperNumber GetStartEnemyDamage();

@@ -27,7 +27,6 @@ public:
     Vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (1.f - pivot); }
     void SetOffsets(Vec2 min, Vec2 max);
     void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
     /// Lays out its canvas now, including this node if it is inactive. Only needed to read sizes straight away.
     void ForceLayout();

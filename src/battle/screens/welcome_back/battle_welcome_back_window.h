@@ -41,7 +41,6 @@ public:
     void Construct(Container& container);
 
     Task<> ShowWindow() override;
-    SuperNumber AddedSugar() const { return addedSugar; }
 
 protected:
     void DoInitialize() override;
