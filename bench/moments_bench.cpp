@@ -113,20 +113,25 @@ TEST_F(Moments, NoFrameIsLongAtAWindowsFirstOpening) {
     }
 }
 
-/// The bytes that the game holds from the heap, and what the process has resident. The second is printed only: it
-/// keeps what earlier tests in the same run let go of.
+/// The bytes that the game holds from the heap, and what the process has resident: its own memory, and the pages of
+/// files, such as the mapped levels, that the system may drop and read again. Those two are printed only, as they keep
+/// what earlier tests in the same run let go of.
 struct Memory {
     double heap = 0;
-    double resident = 0;
+    double anonymous = 0;
+    double files = 0;
 };
 
 Memory MemoryNow() {
     const struct mallinfo2 info = mallinfo2();
-    std::ifstream status("/proc/self/statm");
-    double pages = 0, residentPages = 0;
-    status >> pages >> residentPages;
-    return {static_cast<double>(info.uordblks + info.hblkhd),
-            residentPages * static_cast<double>(sysconf(_SC_PAGESIZE))};
+    Memory memory{.heap = static_cast<double>(info.uordblks + info.hblkhd)};
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        double kilobytes = 0;
+        if (key == "RssAnon:" && status >> kilobytes) memory.anonymous = kilobytes * 1e3;
+        if (key == "RssFile:" && status >> kilobytes) memory.files = kilobytes * 1e3;
+    }
+    return memory;
 }
 
 TEST_F(Moments, MemoryHardlyGrowsOverTwoHoursOfPlay) {
@@ -137,17 +142,24 @@ TEST_F(Moments, MemoryHardlyGrowsOverTwoHoursOfPlay) {
     StartColony();
     tests::Bot bot(driver);
     const auto play = [&](double seconds) { bot.PlayUntil([] { return false; }, seconds); };
+    // The driver and the bot note every sound, event, log line and tap for tests to ask about, which the game does not.
+    const auto measure = [&] {
+        driver.host.ForgetNotes();
+        bot.TakeScript();
+        return MemoryNow();
+    };
     play(60);  // The first level and the windows of a new session are in memory.
-    const Memory before = MemoryNow();
-    fmt::print("Memory after a minute of play: heap {:.1f} MB, resident {:.1f} MB\n", before.heap / 1e6,
-               before.resident / 1e6);
+    const Memory before = measure();
+    fmt::print("Memory after a minute of play: heap {:.1f} MB, resident {:.1f} MB and {:.1f} MB of files\n",
+               before.heap / 1e6, before.anonymous / 1e6, before.files / 1e6);
     for (int part = 1; part <= 6; ++part) {
         play(Hour / 3);
-        const Memory now = MemoryNow();
-        fmt::print("  {:>3} minutes on: heap {:.1f} MB, resident {:.1f} MB, at {} on \"{}\"\n", part * 20,
-                   now.heap / 1e6, now.resident / 1e6, World().CurrentLocationId(), World().CurrentLevel()->LevelId());
+        const Memory now = measure();
+        fmt::print("  {:>3} minutes on: heap {:.1f} MB, resident {:.1f} MB and {:.1f} MB of files, at {} on \"{}\"\n",
+                   part * 20, now.heap / 1e6, now.anonymous / 1e6, now.files / 1e6, World().CurrentLocationId(),
+                   World().CurrentLevel()->LevelId());
     }
-    const Memory after = MemoryNow();
+    const Memory after = measure();
     ExpectAtMost("Growth of the heap over two hours of play by the bot, in percent",
                  (after.heap / before.heap - 1) * 100, 5);
 
@@ -157,7 +169,7 @@ TEST_F(Moments, MemoryHardlyGrowsOverTwoHoursOfPlay) {
     driver.Quit();
     StartColony();
     play(60);
-    const Memory fresh = MemoryNow();
+    const Memory fresh = measure();
     fmt::print("A new session at \"{}\" after a minute of play: heap {:.1f} MB\n", World().CurrentLevel()->LevelId(),
                fresh.heap / 1e6);
     ASSERT_EQ(World().CurrentLevel()->LevelId(), place);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/failure.h"
@@ -43,6 +45,19 @@ public:
         if (sync && fdatasync(descriptor) != 0) FailOn(path, "write");
     }
 
+    HeldBytes MapAll(std::size_t limit) const {
+        struct stat status{};
+        if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
+        const auto size = static_cast<std::size_t>(status.st_size);
+        if (size > limit) FailOn(path, "read", EFBIG);
+        if (size == 0) return {};
+        void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (start == MAP_FAILED) FailOn(path, "map");
+        std::shared_ptr<const void> keeper(start,
+                                           [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); });
+        return {{static_cast<const char*>(start), size}, std::move(keeper)};
+    }
+
 private:
     const Path& path;
     int descriptor;
@@ -63,6 +78,10 @@ std::uint64_t DiskFiles::SizeOf(const Path& file) const {
 
 std::string DiskFiles::Read(const Path& file, std::size_t limit) const {
     return OpenFile(file, O_RDONLY).ReadAll(limit);
+}
+
+HeldBytes DiskFiles::Map(const Path& file, std::size_t limit) const {
+    return OpenFile(file, O_RDONLY).MapAll(limit);
 }
 
 std::vector<Path> DiskFiles::List(const Path& folder) const {

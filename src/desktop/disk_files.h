@@ -14,6 +14,7 @@ public:
     bool Exists(const Path& path) const override;
     std::uint64_t SizeOf(const Path& file) const override;
     std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const override;
+    HeldBytes Map(const Path& file, std::size_t limit = DefaultReadLimit) const override;
     std::vector<Path> List(const Path& folder) const override;
     void CreateFolders(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;

@@ -8,6 +8,8 @@ namespace tests {
 namespace {
 
 using colony::BakedLevel;
+using colony::BakedStage;
+using colony::LevelFile;
 
 /// Of a closed mesh; one with a hole or a face turned inside out gives another figure from another `origin`.
 float VolumeOf(const Mesh& mesh, Vec3 origin = {}) {
@@ -111,15 +113,42 @@ TEST_F(Modelling, PiecesAreClosedFillTheFoodAndShowFleshOnlyInside) {
     EXPECT_NEAR(volume, 64, 0.7f);
 }
 
+TEST_F(Modelling, AHeldLevelUnpacksEachStageAsTheWholeLevelReads) {
+    const std::string bytes = Food(Loaf);
+    const BakedLevel whole = Level(bytes);
+    const auto held = LevelFile::Read(HeldBytes::Of(bytes));
+    EXPECT_EQ(held.Id(), whole.id);
+    EXPECT_EQ(held.PieceCount(), whole.PieceCount());
+    ASSERT_EQ(held.StageCount(), std::ssize(whole.stages));
+    for (int stage = 0; stage < held.StageCount(); ++stage) {
+        const BakedStage& expected = whole.stages[stage];
+        const BakedStage unpacked = held.Unpack(stage);
+        EXPECT_EQ(held.Combined(stage)->vertices, expected.combined->vertices);
+        EXPECT_EQ(unpacked.bed->vertices, expected.bed->vertices);
+        ASSERT_EQ(unpacked.pieces.size(), expected.pieces.size());
+        ASSERT_EQ(held.Outlines(stage).size(), expected.pieces.size());
+        for (std::size_t i = 0; i < expected.pieces.size(); ++i) {
+            EXPECT_EQ(unpacked.pieces[i].mesh->vertices, expected.pieces[i].mesh->vertices);
+            EXPECT_EQ(unpacked.pieces[i].neighbours, expected.pieces[i].neighbours);
+            EXPECT_EQ(held.Outlines(stage)[i].position, expected.pieces[i].position);
+            EXPECT_EQ(held.Outlines(stage)[i].top, expected.pieces[i].mesh->CalculateBounds().max.y);
+        }
+    }
+    // Read from the disk, the bytes stay in the file.
+    files.Write(folder.path / "held.level", bytes);
+    EXPECT_EQ(LevelFile::Read(files.Map(folder.path / "held.level")).Unpack(1).pieces.size(),
+              whole.stages[1].pieces.size());
+}
+
 TEST_F(Modelling, TheReliefSinksAsTheFoodIsEaten) {
-    const BakedLevel level = Level(Food(Loaf));
+    const auto level = LevelFile::Read(HeldBytes::Of(Food(Loaf)));
     colony::FoodRelief relief(level);
     EXPECT_NEAR(relief.HeightAt({0, 0}), 4, 0.5f);
     EXPECT_EQ(relief.HeightAt({6, 0}), 0);
     EXPECT_EQ(relief.HeightAt({0, -500}), 0);
-    for (int stage = 0; stage < std::ssize(level.stages); ++stage) {
+    for (int stage = 0; stage < level.StageCount(); ++stage) {
         const float before = relief.HeightAt({0, 0});
-        for (int i = 0; i < std::ssize(level.stages[stage].pieces); ++i) relief.Remove(stage, i);
+        for (int i = 0; i < std::ssize(level.Outlines(stage)); ++i) relief.Remove(stage, i);
         EXPECT_LE(relief.HeightAt({0, 0}), before);
     }
     EXPECT_EQ(relief.HeightAt({0, 0}), 0);
@@ -129,6 +158,7 @@ TEST_F(Modelling, ALevelThatIsCutOffOrAlteredIsRefused) {
     const std::string bytes = Food(Loaf);
     for (const std::size_t size : {std::size_t{0}, std::size_t{11}, bytes.size() / 2, bytes.size() - 1}) {
         EXPECT_THAT([&] { Level(std::string_view(bytes).substr(0, size)); }, FailsWith("cut off"));
+        EXPECT_THAT([&] { LevelFile::Read(HeldBytes::Of(bytes.substr(0, size))); }, FailsWith("cut off"));
     }
     BakedLevel level = Level(bytes);
     level.stages[0].pieces[0].neighbours[0] = static_cast<int>(level.stages[0].pieces.size());

@@ -70,6 +70,17 @@ VirtualHost::VirtualHost(desktop::Options given) : options(std::move(given)) {
     device.online = !options.offline;
 }
 
+void VirtualHost::ForgetNotes() {
+    log.lines.clear();
+    log.errors.clear();
+    device.openedLinks.clear();
+    device.vibrations.clear();
+    http.requested.clear();
+    analytics.sent.clear();
+    store.calls.clear();
+    audio.started.clear();
+}
+
 Host VirtualHost::Describe() {
     return {.log = log,
             .clock = clock,

@@ -110,6 +110,8 @@ private:
 struct VirtualHost {
     explicit VirtualHost(desktop::Options given);
     Host Describe();
+    /// Forgets what the services have noted for tests to ask about: a real device keeps none of it.
+    void ForgetNotes();
 
     desktop::Options options;
     Path assetFolder = desktop::AssetFolder();

@@ -111,7 +111,7 @@ private:
     LocationGround* currentGround = nullptr;
     AntLevelController* currentLevel = nullptr;
     Subscriptions levelEvents;
-    std::shared_ptr<BakedLevel> nextLevelTemplate;
+    std::shared_ptr<LevelFile> nextLevelTemplate;
     TaskHandle preloading;
     bool isLoaded = false;
     bool isPaused = false;

@@ -31,12 +31,12 @@ void FoodRelief::VisitCellsUnder(const Piece& piece, Visitor visit) {
     }
 }
 
-FoodRelief::FoodRelief(const BakedLevel& level) : cells(CellsAcross * CellsAcross) {
-    for (const BakedStage& stage : level.stages) {
+FoodRelief::FoodRelief(const LevelFile& level) : cells(CellsAcross * CellsAcross) {
+    for (int stage = 0; stage < level.StageCount(); ++stage) {
         firstOfStage.push_back(static_cast<int>(pieces.size()));
-        for (const BakedPiece& piece : stage.pieces) {
+        for (const LevelFile::Outline& piece : level.Outlines(stage)) {
             // A stalk or a leaf is not to be stood on.
-            const float rise = std::min(Plateau, piece.mesh->CalculateBounds().max.y);
+            const float rise = std::min(Plateau, piece.top);
             pieces.push_back({{piece.position.x, piece.position.z}, piece.position.y + rise});
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colony/world/baked/baked_level.h"
+#include "colony/world/baked/level_file.h"
 
 namespace colony {
 
@@ -8,7 +8,7 @@ namespace colony {
 /// that is lifted by this climbs over the food instead of walking through it, and so reaches every piece.
 class FoodRelief {
 public:
-    explicit FoodRelief(const BakedLevel& level);
+    explicit FoodRelief(const LevelFile& level);
 
     /// The piece has been taken off the food.
     void Remove(int stage, int childIndex);

@@ -14,6 +14,10 @@ std::string Assets::Read(const std::string& file) const {
     return provided.contains(file) ? provided.at(file) : files.Read(folder / file);
 }
 
+HeldBytes Assets::Map(const std::string& file) const {
+    return provided.contains(file) ? HeldBytes::Of(provided.at(file)) : files.Map(folder / file);
+}
+
 std::vector<std::string> Assets::List(const std::string& below, std::string_view extension) const {
     std::vector<std::string> keys;
     for (const Path& file : files.List(folder / below)) {

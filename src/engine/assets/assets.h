@@ -17,9 +17,11 @@ class Assets {
 public:
     Assets(const IFileSystem& files, Path folder);
 
-    /// These three take a key with its extension.
+    /// These take a key with its extension.
     bool Exists(const std::string& file) const;
     std::string Read(const std::string& file) const;
+    /// The same bytes, held as `IFileSystem::Map` holds them.
+    HeldBytes Map(const std::string& file) const;
     Path PathOf(const std::string& file) const { return folder / file; }
     /// Makes bytes from elsewhere, such as a downloaded bundle, stand for a file.
     void Provide(const std::string& file, std::string bytes) { provided[file] = std::move(bytes); }

@@ -50,6 +50,7 @@ public:
         if (count > 0) std::memcpy(static_cast<void*>(list.data()), data.data(), data.size());
     }
     bool AtEnd() const { return bytes.empty(); }
+    std::size_t Left() const { return bytes.size(); }
 
 private:
     std::string_view Take(std::size_t size) {

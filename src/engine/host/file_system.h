@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,18 @@
 namespace engine {
 
 using Path = std::filesystem::path;
+
+/// Read-only bytes that stay as they are for as long as someone holds them.
+struct HeldBytes {
+    /// A copy of its own.
+    static HeldBytes Of(std::string bytes) {
+        auto copy = std::make_shared<const std::string>(std::move(bytes));
+        return {*copy, copy};
+    }
+
+    std::string_view bytes;
+    std::shared_ptr<const void> keeper;
+};
 
 /// The device's files. Every operation that fails throws an error that names the file.
 class IFileSystem {
@@ -20,6 +33,11 @@ public:
     virtual std::uint64_t SizeOf(const Path& file) const = 0;
     /// Fails for a file of more than `limit` bytes.
     virtual std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const = 0;
+    /// The same bytes, which may stay in the file until they are read: pages of a mapped file are the system's to
+    /// drop and read again. A file is only ever replaced whole (`WriteAtomically`), so what is held stays as it was.
+    virtual HeldBytes Map(const Path& file, std::size_t limit = DefaultReadLimit) const {
+        return HeldBytes::Of(Read(file, limit));
+    }
     /// Every file below a folder, relative to it and sorted; none if there is no such folder.
     virtual std::vector<Path> List(const Path& folder) const = 0;
 

@@ -11,7 +11,9 @@ constexpr float FarthestPiece = 100;
 /// Across its bounds, from corner to corner.
 constexpr float LargestLoad = 1.7f;
 
-BakedStage ReadStage(ByteReader& reader) {
+}  // namespace
+
+BakedStage BakedStage::Read(ByteReader& reader) {
     BakedStage stage;
     const auto count = reader.Read<std::int32_t>();
     if (count <= 0) Fail("a stage has no pieces");
@@ -29,18 +31,26 @@ BakedStage ReadStage(ByteReader& reader) {
     return stage;
 }
 
-}  // namespace
-
 float BakedPiece::CarryScale() const {
     return LargestLoad / std::max(LargestLoad, glm::length(mesh->CalculateBounds().Size()));
 }
 
 BakedLevel BakedLevel::Read(ByteReader& reader) {
     BakedLevel level;
-    reader.ReadList(level.id);
-    for (auto left = reader.Read<std::uint32_t>(); left > 0; --left) level.stages.push_back(ReadStage(reader));
-    if (level.stages.empty()) Fail("the level has no stages");
+    level.id = ReadEach(reader, [&](BakedStage stage, std::size_t) { level.stages.push_back(std::move(stage)); });
     return level;
+}
+
+std::string BakedLevel::ReadEach(ByteReader& reader, const std::function<void(BakedStage, std::size_t)>& each) {
+    std::string id;
+    reader.ReadList(id);
+    const auto count = reader.Read<std::uint32_t>();
+    if (count == 0) Fail("the level has no stages");
+    for (auto left = count; left > 0; --left) {
+        const std::size_t start = reader.Left();
+        each(BakedStage::Read(reader), start);
+    }
+    return id;
 }
 
 void BakedLevel::Write(ByteWriter& writer) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "colony/fwd.h"
 #include "engine/render/mesh.h"
 
@@ -23,6 +25,9 @@ struct BakedPiece {
 
 /// A layer of a food. Its meshes are in the level's space.
 struct BakedStage {
+    /// Throws unless the bytes are a sound stage.
+    static BakedStage Read(ByteReader& reader);
+
     std::vector<BakedPiece> pieces;
     /// The skin of its pieces: all that shows of them until the stage is current.
     std::shared_ptr<Mesh> combined;
@@ -39,6 +44,8 @@ struct BakedLevel {
 
     /// Throws unless the bytes are a sound level.
     static BakedLevel Read(ByteReader& reader);
+    /// The same, stage by stage: `each` has each stage, and the bytes that were left at its start. Returns the id.
+    static std::string ReadEach(ByteReader& reader, const std::function<void(BakedStage, std::size_t)>& each);
     void Write(ByteWriter& writer) const;
     std::size_t PieceCount() const;
 

@@ -79,9 +79,14 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
 }
 
 Task<std::string> ContentDelivery::Load(std::string bundle) {
+    const HeldBytes held = co_await Map(std::move(bundle));
+    co_return std::string(held.bytes);
+}
+
+Task<HeldBytes> ContentDelivery::Map(std::string bundle) {
     if (!co_await Download({bundle})) Fail("{} is not on the device and cannot be downloaded", bundle);
-    co_return engine.assets.Exists(bundle) ? engine.assets.Read(bundle)
-                                           : engine.host.files.Read(CacheFile(InfoOf(bundle)));
+    co_return engine.assets.Exists(bundle) ? engine.assets.Map(bundle)
+                                           : engine.host.files.Map(CacheFile(InfoOf(bundle)));
 }
 
 }  // namespace colony

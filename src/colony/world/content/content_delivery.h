@@ -24,8 +24,10 @@ public:
     Task<bool> Download(std::vector<std::string> bundles);
     /// Downloads it if need be, and throws if that fails.
     Task<std::string> Load(std::string bundle);
+    /// The same bytes, held as `IFileSystem::Map` holds them.
+    Task<HeldBytes> Map(std::string bundle);
 
-    /// A baked type that has a `static Read(ByteReader&)`.
+    /// A baked type that has a `static Read(ByteReader&)`, or a `static Read(HeldBytes)` if it keeps its bytes.
     template <class T>
     Task<std::shared_ptr<T>> LoadAs(std::string bundle);
 
@@ -43,9 +45,14 @@ private:
 
 template <class T>
 Task<std::shared_ptr<T>> ContentDelivery::LoadAs(std::string bundle) {
-    const std::string bytes = co_await Load(bundle);
-    ByteReader reader(bytes);
-    co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(reader)); });
+    if constexpr (requires(HeldBytes held) { T::Read(held); }) {
+        HeldBytes held = co_await Map(bundle);
+        co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(std::move(held))); });
+    } else {
+        const std::string bytes = co_await Load(bundle);
+        ByteReader reader(bytes);
+        co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(reader)); });
+    }
 }
 
 }  // namespace colony

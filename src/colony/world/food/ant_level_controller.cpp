@@ -7,9 +7,10 @@ namespace colony {
 void AntLevelController::Load(int stage, const std::vector<int>& collectedFood) {
     origin = GetNode().Position();
     total = static_cast<int>(baked->PieceCount());
-    stage = std::clamp(stage, 0, static_cast<int>(baked->stages.size()) - 1);
-    for (int index = 0; const BakedStage& each : baked->stages) {
-        auto& group = *foodGroups.emplace_back(&GetNode().CreateChild("stage").AddComponent<FoodParticleGroup>(each));
+    stage = std::clamp(stage, 0, baked->StageCount() - 1);
+    for (int index = 0; index < baked->StageCount(); ++index) {
+        auto& group =
+            *foodGroups.emplace_back(&GetNode().CreateChild("stage").AddComponent<FoodParticleGroup>(*baked, index));
         subscriptions += group.OnParticleTaken.Subscribe([this, index](int piece) { relief.Remove(index, piece); });
         subscriptions += group.OnParticleCollected.Subscribe([this] { CollectedFood(); });
         if (index > stage) group.CombineGroup();
@@ -18,7 +19,6 @@ void AntLevelController::Load(int stage, const std::vector<int>& collectedFood) 
             collected += group.ParticleCount();
             for (int piece = 0; piece < group.ParticleCount(); ++piece) relief.Remove(index, piece);
         }
-        ++index;
     }
     Open(stage);
     foodGroups[stage]->LoadGroup(collectedFood);

@@ -13,7 +13,7 @@ namespace colony {
 /// is claimed. The level is complete when its last stage is delivered, or has been open for 30 seconds.
 class AntLevelController : public Component {
 public:
-    explicit AntLevelController(std::shared_ptr<const BakedLevel> baked)
+    explicit AntLevelController(std::shared_ptr<const LevelFile> baked)
         : baked(std::move(baked)), relief(*this->baked) {}
 
     /// Once, to begin at a stage of which these pieces are delivered already.
@@ -26,7 +26,7 @@ public:
     void CompleteLevel();
     void DebugComplete() { CompleteLevel(); }
 
-    const std::string& LevelId() const { return baked->id; }
+    const std::string& LevelId() const { return baked->Id(); }
     int Stage() const { return currentStage; }
     /// From 0 to 1.
     float Progress() const { return Clamp01(static_cast<float>(collected) / static_cast<float>(total)); }
@@ -50,7 +50,7 @@ private:
     void CollectedFood();
     Task<> CountDown();
 
-    std::shared_ptr<const BakedLevel> baked;
+    std::shared_ptr<const LevelFile> baked;
     FoodRelief relief;
     Vec3 origin;
     std::vector<FoodParticleGroup*> foodGroups;

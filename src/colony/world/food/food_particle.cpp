@@ -49,7 +49,7 @@ Task<> FoodParticle::FlyHome(Vec3 end, const Curve* curve) {
         GetNode().SetPosition(Lerp(start, end, t) + axis::Up * curve->Evaluate(t));
         co_await tasks.NextFrame();
     }
-    SetActive(false);
+    GetNode().Destroy();
 }
 
 void FoodParticle::SetCollected() {

@@ -9,7 +9,7 @@ namespace colony {
 /// One bite of a level's food. It is free, then claimed by an ant, then taken off the food, then delivered.
 class FoodParticle : public Component {
 public:
-    FoodParticle(const BakedPiece& piece, int childIndex) : piece(piece), childIndex(childIndex) {}
+    FoodParticle(BakedPiece piece, int childIndex) : piece(std::move(piece)), childIndex(childIndex) {}
 
     bool IsSelected() const { return isSelected; }
     bool IsCollected() const { return isCollected; }
@@ -22,7 +22,7 @@ public:
     void SelectParticle();
     /// Moves it to an ant's carry point, at a size that leaves the ant in sight.
     void Take(Node& carrier, float seconds);
-    /// Counts it as delivered, and flies it into the nest along the curve.
+    /// Counts it as delivered, and flies it into the nest along the curve, where it goes.
     void CollectParticle(Vec3 homePos, const Curve& curve);
     /// For a piece that was delivered before the level was saved.
     void SetCollected();
@@ -38,8 +38,7 @@ private:
     void LeaveFoodLayer();
     Task<> FlyHome(Vec3 end, const Curve* curve);
 
-    /// The level keeps it alive.
-    const BakedPiece& piece;
+    BakedPiece piece;
     int childIndex;
     bool isSelected = false;
     bool isCollected = false;

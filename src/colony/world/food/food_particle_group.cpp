@@ -12,35 +12,36 @@ Node& FoodParticleGroup::AddMesh(std::string name, const std::shared_ptr<Mesh>& 
 }
 
 void FoodParticleGroup::CombineGroup() {
-    combinedMesh = AddMesh("combined", stage.combined, "materials/food");
+    combinedMesh = AddMesh("combined", level.Combined(stage), "materials/food");
 }
 
 void FoodParticleGroup::UnCombineGroup() {
     if (combinedMesh) combinedMesh->SetActive(false);
-    bed = AddMesh("bed", stage.bed, "materials/food");
-    AddMesh("shadow", stage.shadow, "materials/shadow").SetParent(*bed);
-    Init();
+    const BakedStage baked = level.Unpack(stage);
+    bed = AddMesh("bed", baked.bed, "materials/food");
+    AddMesh("shadow", baked.shadow, "materials/shadow").SetParent(*bed);
+    Init(baked);
 }
 
 void FoodParticleGroup::HideBed() {
-    if (bed) bed->SetActive(false);
+    if (bed) bed->Destroy();
 }
 
-void FoodParticleGroup::Init() {
-    for (const BakedPiece& baked : stage.pieces) {
-        auto& piece =
-            GetNode().CreateChild("piece").AddComponent<FoodParticle>(baked, static_cast<int>(particles.size()));
-        particles.emplace_back(piece);
-        nonSelectedParticles.push_back(&piece);
+void FoodParticleGroup::Init(const BakedStage& baked) {
+    for (const BakedPiece& piece : baked.pieces) {
+        auto& particle =
+            GetNode().CreateChild("piece").AddComponent<FoodParticle>(piece, static_cast<int>(particles.size()));
+        particles.emplace_back(particle);
+        nonSelectedParticles.push_back(&particle);
         subscriptions +=
-            piece.OnFoodSelected.Subscribe([this](auto& taken) { std::erase(nonSelectedParticles, &taken); });
-        subscriptions += piece.OnFoodTaken.Subscribe([this](auto& taken) { OnParticleTaken(taken.ChildIndex()); });
-        subscriptions += piece.OnFoodCollected.Subscribe([this](auto& delivered) { FoodCollected(delivered); });
+            particle.OnFoodSelected.Subscribe([this](auto& taken) { std::erase(nonSelectedParticles, &taken); });
+        subscriptions += particle.OnFoodTaken.Subscribe([this](auto& taken) { OnParticleTaken(taken.ChildIndex()); });
+        subscriptions += particle.OnFoodCollected.Subscribe([this](auto& delivered) { FoodCollected(delivered); });
     }
-    for (const auto& piece : particles) {
+    for (const auto& particle : particles) {
         std::vector<Handle<FoodParticle>> neighbours;
-        for (const int index : stage.pieces[piece->ChildIndex()].neighbours) neighbours.push_back(particles[index]);
-        piece->SetNeighbours(std::move(neighbours));
+        for (const int index : baked.pieces[particle->ChildIndex()].neighbours) neighbours.push_back(particles[index]);
+        particle->SetNeighbours(std::move(neighbours));
     }
 }
 
@@ -50,7 +51,7 @@ FoodParticle* FoodParticleGroup::GetFoodParticle() {
 
 void FoodParticleGroup::LoadGroup(const std::vector<int>& collected) {
     for (const int index : collected) {
-        if (index < 0 || index >= ParticleCount() || particles[index]->IsCollected()) continue;
+        if (index < 0 || index >= ParticleCount() || !particles[index] || particles[index]->IsCollected()) continue;
         std::erase(nonSelectedParticles, particles[index].Get());
         collectedParticles.push_back(index);
         particles[index]->SetCollected();

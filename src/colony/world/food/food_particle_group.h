@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colony/world/baked/level_file.h"
 #include "colony/world/food/food_particle.h"
 
 namespace colony {
@@ -7,21 +8,22 @@ namespace colony {
 /// One stage of a level's food: one merged mesh until its turn comes, then piece by piece.
 class FoodParticleGroup : public Component {
 public:
-    explicit FoodParticleGroup(const BakedStage& stage) : stage(stage) {}
+    FoodParticleGroup(const LevelFile& level, int stage) : level(level), stage(stage) {}
 
-    int ParticleCount() const { return static_cast<int>(stage.pieces.size()); }
+    int ParticleCount() const { return static_cast<int>(level.Outlines(stage).size()); }
     /// A piece that no ant has claimed, at random; null if there is none.
     FoodParticle* GetFoodParticle();
 
     /// Shows it as the merged mesh.
     void CombineGroup();
-    /// Shows it as pieces. They are made now, so that a level holds one stage of them at a time.
+    /// Shows it as pieces. They are unpacked now, and each is let go of once it has been delivered, so that a level
+    /// holds about one stage of them at a time.
     void UnCombineGroup();
     /// Takes these pieces away as delivered; an index that it does not have is skipped.
     void LoadGroup(const std::vector<int>& collected);
     /// The indices of the delivered pieces, in the order they came.
     const std::vector<int>& SaveGroup() const { return collectedParticles; }
-    /// The next stage has opened, and covers what lay bare below this one.
+    /// The next stage has opened, and covers what lay bare below this one, which goes.
     void HideBed();
     void Hide() { SetActive(false); }
 
@@ -32,11 +34,12 @@ public:
 
 private:
     Node& AddMesh(std::string name, const std::shared_ptr<Mesh>& mesh, const std::string& material);
-    void Init();
+    void Init(const BakedStage& baked);
     void FoodCollected(FoodParticle& piece);
 
-    /// The level keeps it alive.
-    const BakedStage& stage;
+    /// The level's controller keeps it alive.
+    const LevelFile& level;
+    int stage;
     Handle<Node> combinedMesh;
     Handle<Node> bed;
     std::vector<Handle<FoodParticle>> particles;

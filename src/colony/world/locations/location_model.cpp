@@ -36,10 +36,10 @@ Task<std::shared_ptr<BakedGround>> LocationModel::GetGround() {
     co_return ground;
 }
 
-Task<std::shared_ptr<BakedLevel>> LocationModel::GetLevel(int index) {
+Task<std::shared_ptr<LevelFile>> LocationModel::GetLevel(int index) {
     const std::string bundle = LevelsRef().at(index);
     if (loadedAssets.erase(bundle) > 0) co_await scheduler->Delay(0.2);
-    const auto level = co_await delivery->LoadAs<BakedLevel>(bundle);
+    const auto level = co_await delivery->LoadAs<LevelFile>(bundle);
     loadedAssets[bundle] = level;
     co_return level;
 }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "colony/world/baked/baked_ground.h"
-#include "colony/world/baked/baked_level.h"
+#include "colony/world/baked/level_file.h"
 #include "engine/async/task.h"
 
 namespace colony {
@@ -27,7 +27,7 @@ public:
 
     /// These two throw if the bundle cannot be had.
     Task<std::shared_ptr<BakedGround>> GetGround();
-    Task<std::shared_ptr<BakedLevel>> GetLevel(int index);
+    Task<std::shared_ptr<LevelFile>> GetLevel(int index);
     /// Unloading what is not loaded does nothing.
     void UnloadLevel(int index) { loadedAssets.erase(LevelsRef().at(index)); }
     void UnloadGround() { loadedAssets.erase(Ground); }
