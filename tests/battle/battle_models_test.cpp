@@ -1,5 +1,6 @@
 #include "battle/entities/playable_entity_animator.h"
 #include "battle/entities/playable_entity_types.h"
+#include "battle/flow/battle_levels.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "battle/powerups/power_up_activators.h"
 #include "support/battle_fixture.h"
@@ -165,23 +166,23 @@ TEST_F(BattleModels, AFreshFreeUpgradeRecordStartsItsCooldownNow) {
 }
 
 TEST_F(BattleModels, ThePowerUpsActFromTheirOwnSettingsToo) {
+    // The three settings together, which no flow of the game reads: its widget drives the activators itself.
+    PowerUpConfigModel configs;
+    ReadJson(R"({"antPowerUpConfig": {"adsIncrease": 2, "gemIncrease": 3},
+        "damagePowerUpConfig": {"increaseMultiplier": 2, "adsBattleDuration": 2},
+        "softPowerUpConfig": {"adsCount": 4, "gemCount": 7}})",
+             configs);
     PlayableObservableStorage& army = Storages().PlayerStorage();
     const int before = army.Count();
     auto& ants = driver.Resolve<AntPowerUpActivator>();
-    AntPowerUpConfig antConfig;
-    antConfig.adsIncrease = 2;
-    antConfig.gemIncrease = 3;
-    ants.Activate(antConfig);
-    ants.ActivateExtra(antConfig);
+    ants.Activate(configs.AntPowerUpConfig());
+    ants.ActivateExtra(configs.AntPowerUpConfig());
     driver.Wait(1);
     EXPECT_EQ(army.Count(), before + 5);
 
     auto& sugar = driver.Resolve<SoftCurrencyPowerUpActivator>();
-    SoftCurrencyPowerUpConfig sugarConfig;
-    sugarConfig.adsCount = 4;
-    sugarConfig.gemCount = 7;
-    sugar.Activate(sugarConfig);
-    sugar.ActivateExtra(sugarConfig);
+    sugar.Activate(configs.SoftPowerUpConfig());
+    sugar.ActivateExtra(configs.SoftPowerUpConfig());
     EXPECT_EQ(Sugar().SoftCurrency(), 11);
 
     // The damage power-up, which the game does not compose.
@@ -189,10 +190,7 @@ TEST_F(BattleModels, ThePowerUpsActFromTheirOwnSettingsToo) {
     DamagePowerUpActivator damage(Storages(), Events(), boosters, Game().log);
     damage.Initialize();
     const SuperNumber base = army.Item(0).Stats().Damage();
-    DamagePowerUpConfig damageConfig;
-    damageConfig.increaseMultiplier = 2;
-    damageConfig.adsBattleDuration = 2;
-    damage.Activate(damageConfig);
+    damage.Activate(configs.DamagePowerUpConfig());
     EXPECT_EQ(army.Item(0).Stats().Damage(), base * 2);
     damage.OnBattleComplete(true);
     damage.OnBattleComplete(false);
@@ -202,7 +200,35 @@ TEST_F(BattleModels, ThePowerUpsActFromTheirOwnSettingsToo) {
                 testing::ElementsAre(testing::HasSubstr("duration set: 2"), testing::HasSubstr("duration reduced: 1"),
                                      testing::HasSubstr("duration reduced: 0")));
 
+    // Its other half multiplies by the strength booster's factor: the standing army at once, and each unit as it joins.
+    BattleStrengthBoosterModel& strength = boosters.AntStrengthModel();
+    strength.ActivateBooster(true);
+    const float factor = strength.Multiplier();
+    ASSERT_GT(factor, 1);
+    const SuperNumber standing = army.Item(0).Stats().Damage();
+    damage.ApplyBooster();
+    EXPECT_EQ(army.Item(0).Stats().Damage(), standing * factor);
+    ants.AddAnts(PlayableEntityType::AntNormal, 1, 0);
+    EXPECT_EQ(army.Item(army.Count() - 1).Stats().Damage(), Upgrades().CurrentPowerValue() * factor);
+
     damage.Dispose();
+    ants.AddAnts(PlayableEntityType::AntNormal, 1, 0);
+    EXPECT_EQ(army.Item(army.Count() - 1).Stats().Damage(), Upgrades().CurrentPowerValue()) << "no longer listening";
+}
+
+TEST_F(BattleModels, TheLevelStepsBackAndForthButNeverBelowTheFirst) {
+    auto& progress = driver.Resolve<BattleLevelProgressModel>();
+    int updates = 0;
+    const Subscription counting = progress.OnBattleLevelInfoUpdate().Subscribe([&] { ++updates; });
+    progress.IncreaseLevel();
+    progress.IncreaseLevel();
+    progress.DecreaseLevel();
+    EXPECT_EQ(progress.Level(), 1);
+    EXPECT_EQ(Record<BattleLevelProgressData>().currentAbsoluteLevel, 1);
+    progress.DecreaseLevel();
+    progress.DecreaseLevel();
+    EXPECT_EQ(progress.Level(), 0);
+    EXPECT_EQ(updates, 5);
 }
 
 class BattleRemoteConfig : public BattleTest {
@@ -213,7 +239,8 @@ protected:
 TEST_F(BattleRemoteConfig, RemoteKeysTuneTheLevelsAndTheBoosters) {
     server.Serve("/config", R"({"BattleLevel_HealthMultipliers": "{\"value\": [0.05, 2.0]}",
         "BattleLevel_AttackMultipliers": "not a list", "BattleStrengthBooster_multiplier": 3,
-        "BattleAntCountBooster_adsReward": 9, "BattleFreeUpgradeBooster_freeClicks": 4})");
+        "BattleAntCountBooster_adsReward": 9, "BattleFreeUpgradeBooster_freeClicks": 4,
+        "BattleFreeUpgradeBooster_cooldown": 90})");
     driver.host.options.config.values["remoteConfigUrl"] = server.Url("/config");
     StartArena();
     driver.Wait(2);
@@ -228,6 +255,7 @@ TEST_F(BattleRemoteConfig, RemoteKeysTuneTheLevelsAndTheBoosters) {
     EXPECT_FLOAT_EQ(boosters.AntStrengthModel().Multiplier(), 3);
     EXPECT_EQ(boosters.ExtraAntModel().AdsReward(), 9);
     EXPECT_EQ(boosters.FreeUpgradeModel().FreeClicksOffered(), 4);
+    EXPECT_FLOAT_EQ(boosters.FreeUpgradeModel().OfferCooldown(), 90);
 }
 
 }  // namespace

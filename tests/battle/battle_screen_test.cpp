@@ -5,6 +5,7 @@
 #include "battle/screens/battle_game_window.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "battle/widgets/battle_hud_widgets.h"
+#include "battle/widgets/upgrade_widget.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "engine/ui/controls/button.h"
@@ -129,6 +130,15 @@ TEST_F(BattleScreen, AnUpgradeCardChargesThePriceItShowsOrSpendsAFreeLevel) {
     EXPECT_EQ(Card("antButton", "level"), fmt::format("lvl.{}", most + 1));
     driver.Tap("BattleUpgradeWidgetView/antButton");
     EXPECT_EQ(Upgrades().AntsLevel(), most);
+
+    // The free look, which no refresh chooses: neither box, and a tap that buys nothing however much sugar there is.
+    auto& power = driver.Visible("BattleUpgradeWidgetView/powerButton").Get<UpgradeButton>();
+    power.ChangeButtonState(driver.Resolve<UpgradeButtonStateFactory>().CreateFreeState(power));
+    EXPECT_FALSE(driver.Sees("BattleUpgradeWidgetView/powerButton/priceBox"));
+    EXPECT_FALSE(driver.Sees("BattleUpgradeWidgetView/powerButton/maxBox"));
+    EXPECT_EQ(Card("powerButton", "level"), "lvl.1");
+    driver.Tap("BattleUpgradeWidgetView/powerButton");
+    EXPECT_EQ(Upgrades().PowerLevel(), 0);
 }
 
 TEST_F(BattleScreen, ThreeLossesInARowOfferTheSkipForAVideoUntilAWin) {

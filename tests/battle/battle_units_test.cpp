@@ -1,4 +1,5 @@
 #include "battle/entities/playable_entity_animator.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/archive.h"
 #include "engine/audio/audio.h"
 #include "engine/nav/nav_agent.h"
@@ -13,6 +14,42 @@ class BattleUnits : public BattleTest {
 protected:
     void SetUp() override { StartArena(); }
 };
+
+/// Never falls, and keeps every blow it is dealt.
+class BlowRecord final : public IPlayableHealth {
+public:
+    bool IsAlive() const override { return true; }
+    SuperNumber TotalHP() const override { return {1, 3}; }
+    SuperNumber CurrentHP() const override { return {1, 3}; }
+    void ApplyDamage(const DamageData& damageData) override { blows.push_back(damageData); }
+    void RefreshHealth(bool) override {}
+    void Die() override {}
+
+    std::vector<DamageData> blows;
+};
+
+TEST_F(BattleUnits, AStrikeTakesTheAttackersCurrentPaceAndCarriesWhereItCameFrom) {
+    PlayableEntity& attacker = Unit("ant-normal", {2, 0, -6}, nullptr, 5);
+    PlayableEntity& target = Unit("widow-normal", {2, 0, -4}, nullptr, 6);
+    auto record = std::make_unique<BlowRecord>();
+    const BlowRecord& received = *record;
+    target.LoadHealth(std::move(record));
+
+    PlayableEntityStats& stats = attacker.Stats();
+    stats.SetAttackSpeed(2.5f);
+    stats.SetSpeed(9);
+    EXPECT_EQ(stats.DefaultAttackSpeed(), attacker.Config().attackSpeed) << "the config's pace stays apart";
+    EXPECT_EQ(stats.DefaultMovementSpeed(), attacker.Config().movementSpeed);
+
+    attacker.PlayableAttack().Attack(target.PlayableHealth());
+    auto& clips = attacker.Animator().GetNode().Get<engine::Animator>();
+    EXPECT_FLOAT_EQ(clips.GetFloat("AttackSpeed"), 2.5f);
+    clips.OnEvent("AttackComplete", 0.5f);  // The bite of the clip.
+    ASSERT_EQ(received.blows.size(), 1u);
+    EXPECT_EQ(received.blows[0].Damage, stats.Damage() * SuperNumber(0.5f));
+    EXPECT_EQ(received.blows[0].Mass, 1);
+    EXPECT_EQ(received.blows[0].AttackFromPosition, attacker.WorldPosition());
+}
 
 TEST_F(BattleUnits, AStrikeDealsAtMostWhatIsLeftAndALethalOneKillsAfterTheDamage) {
     PlayableEntity& target = Unit("tarantula-normal", {0, 0, 10}, nullptr, 3);
@@ -140,6 +177,11 @@ TEST_F(BattleUnits, ARestoreBuildsTheSavedArmyAndLeavesOutWhatItDoesNotKnow) {
         EXPECT_LT(glm::distance(army[i]->InitialFormation().Position, formation.GetPositionForAnt(i).Position), 1e-4f);
     }
     EXPECT_EQ(driver.host.log.Count("There is no unit \"beetle-normal\" to spawn"), 1);
+    // Each army's units are of its team, which the authored storages number as the arena expects.
+    for (const PlayableEntity* unit : army) EXPECT_EQ(unit->TeamId(), PlayableNestTeams::PLAYER_TEAM_ID);
+    const auto& enemies = Storages().EnemyStorage().Army();
+    ASSERT_FALSE(enemies.empty());
+    for (const PlayableEntity* unit : enemies) EXPECT_EQ(unit->TeamId(), PlayableNestTeams::ENEMY_TEAM_ID);
     EXPECT_EQ(Nests().PlayerTotalPower() > SuperNumber(), true);
 }
 

@@ -73,6 +73,14 @@ TEST_F(BattleTest, ThePriceServiceAndTheCurveMathAnswerWhatNoScreenAsks) {
     EXPECT_TRUE(prices.GetAntPrice(antMaximum - 1).canPurchase);
     EXPECT_FALSE(prices.GetAntPrice(antMaximum).canPurchase);
     EXPECT_EQ(prices.GetHealthPrice(7).price, Upgrades().CurrentHealthCost()) << "the level asked for plays no part";
+    // Each free count of the price model reads its own upgrade's.
+    Upgrades().AddFreeCountUpgrades(1);
+    Upgrades().AddFreePowerUpgrades(2);
+    Upgrades().AddFreeHealthUpgrades(3);
+    const PlayerUpgradePriceModel& priceModel = driver.Resolve<PlayerUpgradePriceModel>();
+    EXPECT_EQ(priceModel.FreeAntClicks(), 1);
+    EXPECT_EQ(priceModel.FreePowerClicks(), 2);
+    EXPECT_EQ(priceModel.FreeHealthClicks(), 3);
 
     EXPECT_EQ(BattleUpgradeMath::ApplyPlayerUpgrade(10, 2, 0), 0);
     EXPECT_EQ(BattleUpgradeMath::ApplyPlayerUpgrade(10, 2, 1), 10);

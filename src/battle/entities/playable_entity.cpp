@@ -39,10 +39,10 @@ void PlayableEntity::OnSpawned(IPoolReturn& pool) {
     poolReturn = &pool;
     rvoWrapper->Enable();
     // The components of this life, as the template chose them.
-    playableAttack = attackType == AttackTypes::Default ? PlayableAttackFactory::CreateDefaultAttack(*this) : nullptr;
-    playableHealth = healthType == HealthTypes::Default ? PlayableHealthFactory::CreateDefaultHealth(*this) : nullptr;
-    playableMovement =
-        movementType == MovementTypes::Default ? PlayableMovementFactory::CreateDefaultMovement(*this) : nullptr;
+    LoadAttack(attackType == AttackTypes::Default ? PlayableAttackFactory::CreateDefaultAttack(*this) : nullptr);
+    LoadHealth(healthType == HealthTypes::Default ? PlayableHealthFactory::CreateDefaultHealth(*this) : nullptr);
+    LoadMovement(movementType == MovementTypes::Default ? PlayableMovementFactory::CreateDefaultMovement(*this)
+                                                        : nullptr);
 }
 
 void PlayableEntity::OnDespawned() {

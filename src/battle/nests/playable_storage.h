@@ -115,11 +115,9 @@ public:
     /// Units already in the storage are not counted.
     void Init(IObservableStorage& events);
     IStorage& Storage() const { return *observableStorage; }
-    void Reset() {}
 
 protected:
     virtual void DoInit() {}
-    virtual void DoReset() {}
     virtual void OnPlayableRemove(PlayableEntity&) {}
     virtual void OnPlayableAdd(PlayableEntity&) {}
 
