@@ -24,13 +24,14 @@ protected:
         GiveSave("WorldSaveData", R"({"LocationID": "Kitchen", "LocationSaves": {
             "Forest": {"State": 3}, "Picnic": {"State": 3}, "Beach": {"State": 3}, "Garden": {"State": 3},
             "Kitchen": {"State": 2, "LevelNumber": 3}}})");
-        GiveSave("AntGrowSaveData", R"({"LocationSaves": {"Kitchen": {"Ants": 60}}})");
+        GiveAnts(60);  // Every location shares the first one's economy unless the remote configuration parts them.
     }
     /// Starts the game and plays until its ants are at work and everything it draws has been drawn once.
     void Start() {
         StartColony();
         UntilLoaded();
         PlayFor(3);
+        ASSERT_GT(Economy().GrowAntModel().AntCount(), 0);
     }
     double Frame() {
         const double start = ThreadSeconds();
