@@ -160,6 +160,28 @@ TEST_F(UiTest, TogglesOfAGroupExcludeEachOtherAndASliderFollowsTheFinger) {
     EXPECT_NEAR(canvas->Find<Slider>("slider")->Value(), 6, 0.01f);
 }
 
+/// Types of the game's own, by which a driver's address begins.
+struct Windows final : Component {};
+struct Tools final : Component {};
+struct SafeArea final : Component {};
+
+TEST_F(UiTest, EveryListedAddressFindsItsOwnNodeThoughAnotherSharesItsNames) {
+    // As the developers' tools lie beside the windows: both hold a "safe" area with a "gem" button.
+    Show(R"({"name": "windows", "children": [{"name": "safe", "children": [
+                {"name": "frame", "children": [{"name": "gem", "size": 100, "Button": {}}]}]}]},
+            {"name": "tools", "children": [{"name": "safe", "children": [
+                {"name": "gem", "pos": [0, 500], "size": 100, "Button": {}}]}]})");
+    canvas->Find("windows")->AddComponent<Windows>();
+    canvas->Find("tools")->AddComponent<Tools>();
+    for (Node* each : {canvas->Find("windows/safe"), canvas->Find("tools/safe")}) each->AddComponent<SafeArea>();
+    std::vector<std::string> gems;
+    for (const auto& [address, node] : drive::VisibleNodes(Game())) {
+        EXPECT_EQ(drive::FindVisible(Game(), address), node) << address;
+        if (node->name == "gem") gems.push_back(address);
+    }
+    EXPECT_THAT(gems, ElementsAre("SafeArea/gem", "Tools/gem"));
+}
+
 TEST_F(UiTest, AScriptPlaysAndAFailedStepTellsItsLineAndReason) {
     Show(R"({"name": "under", "size": 100, "Button": {}}, {"name": "hidden", "active": false},
             {"name": "go", "use": "ui/kit/button", "with": {"text": "Go on"}})");

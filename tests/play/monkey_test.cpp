@@ -66,9 +66,9 @@ public:
             if (AtTheMainScreen()) return true;
             // Now and then anything at all, for a window that none of the usual ways closes.
             const bool anything = attempt % 10 == 9;
-            if (const std::optional<std::string> way = anything ? std::nullopt : AWayBack()) {
-                Note("tap {}", *way);
-                driver.Tap(*way);
+            if (const std::optional<drive::VisibleNode> way = anything ? std::nullopt : AWayBack()) {
+                Note("tap {}", way->address);
+                driver.TapAt(drive::TapPoint(*way->node));
                 driver.Wait(0.2);  // As a player would, to see what the tap did.
             } else if (anything) {
                 TapSomethingTappable();
@@ -99,13 +99,13 @@ private:
         return finger && answers(finger->TryGetInParents<colony::TutorialPointer>()->Target());
     }
 
-    /// The address of the frontmost node that answers and is named as one of `WaysBack`, the earliest name first.
-    std::optional<std::string> AWayBack() const {
+    /// The frontmost node that answers and is named as one of `WaysBack`, the earliest name first.
+    std::optional<drive::VisibleNode> AWayBack() const {
         const std::vector<drive::VisibleNode> nodes = Tappable();
         for (const char* way : WaysBack) {
             const auto found =
                 std::find_if(nodes.rbegin(), nodes.rend(), [&](auto& each) { return each.node->name == way; });
-            if (found != nodes.rend()) return found->address;
+            if (found != nodes.rend()) return *found;
         }
         return std::nullopt;
     }
@@ -132,9 +132,9 @@ private:
         const std::vector<drive::VisibleNode> nodes = Tappable();
         if (nodes.empty()) return;
         const Vec2 by{static_cast<float>(Roll(600) - 300), static_cast<float>(Roll(600) - 300)};
-        const std::string& address = nodes[Roll(static_cast<int>(nodes.size()))].address;
-        Note("drag {} by {},{}", address, by.x, by.y);
-        driver.Drag(address, by);
+        const drive::VisibleNode& chosen = nodes[Roll(static_cast<int>(nodes.size()))];
+        Note("drag {} by {},{}", chosen.address, by.x, by.y);
+        driver.DragAt(drive::TapPoint(*chosen.node), by);
     }
 
     Vec2 RandomPixel() {

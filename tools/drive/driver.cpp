@@ -85,8 +85,11 @@ void Driver::TapAt(Vec2 pixel) {
 }
 
 void Driver::Drag(std::string_view address, Vec2 by) {
+    DragAt(Reach(address), by);
+}
+
+void Driver::DragAt(Vec2 from, Vec2 by) {
     const int steps = std::max(2, static_cast<int>(1 / (3 * frameTime)));
-    const Vec2 from = Reach(address);
     const Vec2 to = from + Vec2(by.x, -by.y);
     Touch(InputEvent::Type::Press, from);
     for (int i = 1; i <= steps; ++i) Touch(InputEvent::Type::Move, Lerp(from, to, static_cast<float>(i) / steps));

@@ -56,6 +56,7 @@ public:
     void TapAt(Vec2 pixel);
     /// By this many pixels, to the right and down as in a picture, in a third of a second.
     void Drag(std::string_view address, Vec2 by);
+    void DragAt(Vec2 pixel, Vec2 by);
     /// The visible texts on and below the node, joined by spaces.
     std::string TextOf(std::string_view address) const;
     /// One of those texts, or all of them joined, must be exactly this.

@@ -61,21 +61,34 @@ std::string_view OwnType(const Node& node) {
     return own;
 }
 
-/// The shortest address that finds the node again, from the outermost view around it.
+/// The names from below `anchor` down to the node, the fewest that find it from there.
+std::string PathFrom(const Node* anchor, Node& node, std::string_view type) {
+    std::string path;
+    for (const Node* above = &node; above != anchor && !above->TryGet<Canvas>(); above = above->Parent()) {
+        if (above->name.empty()) continue;
+        path = "/" + above->name + path;
+        if (FindVisible(node.GetEngine(), std::string(type) + path) == &node) break;
+    }
+    return std::string(type) + path;
+}
+
+/// The shortest address that finds the node again, from the outermost view around it; failing that, from the first
+/// typed node further out from which it is found.
 std::string AddressOf(Node& node) {
     const Node* view = nullptr;
     for (const Node* above = &node; above->TryRect(); above = above->Parent()) {
         const std::string_view type = OwnType(*above);
         if (type.ends_with("View") || (!view && !type.empty())) view = above;
     }
-    const std::string type(view ? OwnType(*view) : "Canvas");
-    std::string path;
-    for (const Node* above = &node; above != view && !above->TryGet<Canvas>(); above = above->Parent()) {
-        if (above->name.empty()) continue;
-        path = "/" + above->name + path;
-        if (FindVisible(node.GetEngine(), type + path) == &node) break;
+    const std::string address = PathFrom(view, node, view ? OwnType(*view) : "Canvas");
+    if (!view || FindVisible(node.GetEngine(), address) == &node) return address;
+    for (const Node* anchor = view->Parent(); anchor && anchor->TryRect(); anchor = anchor->Parent()) {
+        const std::string_view type = OwnType(*anchor);
+        if (type.empty()) continue;
+        if (std::string further = PathFrom(anchor, node, type); FindVisible(node.GetEngine(), further) == &node)
+            return further;
     }
-    return type + path;
+    return address;
 }
 
 }  // namespace
