@@ -4,6 +4,7 @@
 
 #include "colony/world/baked/baked_ground.h"
 #include "colony/world/baked/baked_level.h"
+#include "colony/world/baked/level_file.h"
 #include "colony/world/content/content_catalogue.h"
 #include "drive/virtual_host.h"
 #include "engine/assets/bytes.h"
@@ -123,7 +124,16 @@ void ReadBundle(std::string_view bytes) {
     switch (static_cast<unsigned char>(bytes[0]) % 4) {
         case 0: {
             colony::BakedLevel level;
-            if (!Takes([&] { level = colony::BakedLevel::Read(reader); })) return;
+            const bool sound = Takes([&] { level = colony::BakedLevel::Read(reader); });
+            // The game's reader, which unpacks a stage when it is asked for, takes the same files.
+            colony::LevelFile held;
+            Check(Takes([&] { held = colony::LevelFile::Read(HeldBytes::Of(std::string(body))); }) == sound,
+                  "the game reads a level that the bake's reader refuses, or the other way round");
+            if (!sound) return;
+            for (int stage = 0; stage < held.StageCount(); ++stage) {
+                Check(held.Unpack(stage).pieces.size() == level.stages[stage].pieces.size(),
+                      "a stage unpacks to other pieces than the whole level holds");
+            }
             for (const colony::BakedStage& stage : level.stages) {
                 for (const colony::BakedPiece& piece : stage.pieces) {
                     Check(std::isfinite(piece.CarryScale()), "a piece has no size");
