@@ -78,11 +78,6 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
     co_return true;
 }
 
-Task<std::string> ContentDelivery::Load(std::string bundle) {
-    const HeldBytes held = co_await Map(std::move(bundle));
-    co_return std::string(held.bytes);
-}
-
 Task<HeldBytes> ContentDelivery::Map(std::string bundle) {
     if (!co_await Download({bundle})) Fail("{} is not on the device and cannot be downloaded", bundle);
     co_return engine.assets.Exists(bundle) ? engine.assets.Map(bundle)

@@ -22,9 +22,7 @@ public:
     /// Whether all of them are now on the device. It asks the network only if one is missing, and probes the host
     /// first.
     Task<bool> Download(std::vector<std::string> bundles);
-    /// Downloads it if need be, and throws if that fails.
-    Task<std::string> Load(std::string bundle);
-    /// The same bytes, held as `IFileSystem::Map` holds them.
+    /// Its bytes, held as `IFileSystem::Map` holds them. Downloads it if need be, and throws if that fails.
     Task<HeldBytes> Map(std::string bundle);
 
     /// A baked type that has a `static Read(ByteReader&)`, or a `static Read(HeldBytes)` if it keeps its bytes.
@@ -45,14 +43,15 @@ private:
 
 template <class T>
 Task<std::shared_ptr<T>> ContentDelivery::LoadAs(std::string bundle) {
-    if constexpr (requires(HeldBytes held) { T::Read(held); }) {
-        HeldBytes held = co_await Map(bundle);
-        co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(std::move(held))); });
-    } else {
-        const std::string bytes = co_await Load(bundle);
-        ByteReader reader(bytes);
-        co_return Assets::Reading(bundle, [&] { return std::make_shared<T>(T::Read(reader)); });
-    }
+    HeldBytes held = co_await Map(bundle);
+    co_return Assets::Reading(bundle, [&] {
+        if constexpr (requires { T::Read(std::move(held)); }) {
+            return std::make_shared<T>(T::Read(std::move(held)));
+        } else {
+            ByteReader reader(held.bytes);
+            return std::make_shared<T>(T::Read(reader));
+        }
+    });
 }
 
 }  // namespace colony
