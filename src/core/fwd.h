@@ -18,5 +18,6 @@ class ShowModalWindowCommandProvider;
 class ShowWindowCommandProvider;
 class VibrationController;
 class WindowCatalog;
+class WindowStackQuery;
 
 }  // namespace core

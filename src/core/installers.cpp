@@ -76,6 +76,7 @@ WindowCatalog& WindowsSystemInstaller::InstallBindings(Scene& scene) {
     container.Bind<HideWindowCommandProvider>();
     container.Bind<ShowModalWindowCommandProvider>();
     container.Bind<HideModalWindowCommandProvider>();
+    container.Bind<WindowStackQuery>();
     container.Bind<WindowsController>();
     return container.Resolve<WindowCatalog>();
 }

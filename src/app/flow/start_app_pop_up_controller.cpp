@@ -8,7 +8,7 @@
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/world/ant_world_controller.h"
 #include "core/saves/data_container.h"
-#include "core/windows/windows_controller.h"
+#include "core/windows/window_commands.h"
 #include "engine/async/when.h"
 #include "shop/offers/offer_models.h"
 #include "shop/offers/starter_pack_window.h"
@@ -21,32 +21,39 @@ void StartAppPopUpController::Describe(Archive& archive) {
     archive.Field("showDelay", showDelay);
 }
 
+void StartAppPopUpController::Construct(const PopUpCallbacks& callbacks, WelcomeBackController& welcomeBack,
+                                         const boosters::WheelWindowModel& wheel, ScreenFlow& flow,
+                                         const WindowStackQuery& windows, const shop::StarterPackModel& starterPack,
+                                         const AntWorldController& world, DataContainer& dataContainer) {
+    this->callbacks = &callbacks;
+    this->welcomeBack = &welcomeBack;
+    this->wheel = &wheel;
+    this->flow = &flow;
+    this->windows = &windows;
+    this->starterPack = &starterPack;
+    this->world = &world;
+    this->dataContainer = &dataContainer;
+}
+
 std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() const {
-    const auto& callbacks = container->Resolve<PopUpCallbacks>();
-    auto& welcomeBack = container->Resolve<WelcomeBackController>();
-    auto& wheel = container->Resolve<boosters::WheelWindowModel>();
-    auto& flow = container->Resolve<ScreenFlow>();
-    auto& windows = container->Resolve<WindowsController>();
-    auto& starterPack = container->Resolve<shop::StarterPackModel>();
     using Wheel = boosters::WheelOfFortuneWindowController;
     using StarterPack = shop::StarterPackWindowController;
     return {
-        {[&starterPack] { return starterPack.IsAvailable(); }, [&flow] { return flow.ShowModal<StarterPack>(); },
-         &callbacks.OnStarterPopUpClose},
-        {[&welcomeBack] { return welcomeBack.IsWindowOpen() || welcomeBack.IsReady(); },
-         [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.OpenWindow(); },
-         &callbacks.OnWelcomePopUpClose},
+        {[this] { return starterPack->IsAvailable(); }, [this] { return flow->ShowModal<StarterPack>(); },
+         &callbacks->OnStarterPopUpClose},
+        {[this] { return welcomeBack->IsWindowOpen() || welcomeBack->IsReady(); },
+         [this] { return welcomeBack->IsWindowOpen() ? Task<>() : welcomeBack->OpenWindow(); },
+         &callbacks->OnWelcomePopUpClose},
         // The wheel may have opened by itself already: the chain then waits for that one to close.
-        {[&wheel, &windows] { return windows.IsOpen<Wheel>() || wheel.Spins() > 0; },
-         [&flow, &windows] { return windows.IsOpen<Wheel>() ? Task<>() : flow.ShowModal<Wheel>(); },
-         &callbacks.OnWheelPopUpClose},
+        {[this] { return windows->IsOpen<Wheel>() || wheel->Spins() > 0; },
+         [this] { return windows->IsOpen<Wheel>() ? Task<>() : flow->ShowModal<Wheel>(); },
+         &callbacks->OnWheelPopUpClose},
     };
 }
 
 Task<> StartAppPopUpController::RunChain() {
-    const auto& world = container->Resolve<AntWorldController>();
-    if (!world.IsLoaded()) co_await WhenRaised(world.OnLevelLoaded);
-    if (!container->Resolve<DataContainer>().GetData<TutorSaveData>().KnowsTheBasics()) co_return;
+    if (!world->IsLoaded()) co_await WhenRaised(world->OnLevelLoaded);
+    if (!dataContainer->GetData<TutorSaveData>().KnowsTheBasics()) co_return;
 
     for (const Stage& stage : Stages()) {
         if (!stage.hasOffer()) continue;

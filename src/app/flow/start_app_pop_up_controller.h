@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app/fwd.h"
+#include "boosters/fwd.h"
 #include "colony/fwd.h"
 #include "engine/scene/component.h"
+#include "shop/fwd.h"
+
+namespace colony {
+class WelcomeBackController;
+}  // namespace colony
 
 namespace app {
 
@@ -11,7 +17,10 @@ namespace app {
 class StartAppPopUpController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(Container& services) { container = &services; }
+    void Construct(const colony::PopUpCallbacks& callbacks, colony::WelcomeBackController& welcomeBack,
+                   const boosters::WheelWindowModel& wheel, colony::ScreenFlow& flow, const WindowStackQuery& windows,
+                   const shop::StarterPackModel& starterPack, const colony::AntWorldController& world,
+                   DataContainer& dataContainer);
 
 protected:
     void Start() override { tasks.Run(RunChain()); }
@@ -29,7 +38,14 @@ private:
 
     /// Milliseconds before each window.
     int showDelay = 200;
-    Container* container = nullptr;
+    const colony::PopUpCallbacks* callbacks = nullptr;
+    colony::WelcomeBackController* welcomeBack = nullptr;
+    const boosters::WheelWindowModel* wheel = nullptr;
+    colony::ScreenFlow* flow = nullptr;
+    const WindowStackQuery* windows = nullptr;
+    const shop::StarterPackModel* starterPack = nullptr;
+    const colony::AntWorldController* world = nullptr;
+    DataContainer* dataContainer = nullptr;
 };
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include "battle/entities/playable_spawn_service.h"
 #include "battle/entities/unit_state_machine.h"
 #include "engine/assets/archive.h"
-#include "engine/di/container.h"
 #include "engine/engine.h"
 
 namespace battle {
@@ -128,14 +127,14 @@ bool CanSpawn(PlayableSpawnService& spawner, Log& log, const std::string& key) {
 
 class PlayerRestoreService final : public IRestoreService, public IReviveService {
 public:
-    PlayerRestoreService(Container& container, IStorage& storage)
-        : playerFormationView(container.Resolve<PlayerFormationView>()),
-          playableStatesView(container.Resolve<PlayableStatesView>()),
-          playerNestProgressModel(container.Resolve<PlayerUpgradeProgressModel>()),
-          playerConfigurationService(container.Resolve<PlayerConfigurationService>()),
-          playableSpawnService(container.Resolve<PlayableSpawnService>()),
-          storages(container.Resolve<BattleStorageContainer>()),
-          log(container.Resolve<Log>()),
+    PlayerRestoreService(const NestServices& services, IStorage& storage)
+        : playerFormationView(services.playerFormationView),
+          playableStatesView(services.playableStatesView),
+          playerNestProgressModel(services.playerUpgradeProgress),
+          playerConfigurationService(services.playerConfigurationService),
+          playableSpawnService(services.playableSpawnService),
+          storages(services.storages),
+          log(services.log),
           storage(storage) {}
 
     void Restore() override {
@@ -171,15 +170,15 @@ private:
 
 class EnemyRestoreService final : public IRestoreService {
 public:
-    EnemyRestoreService(Container& container, IStorage& storage)
-        : enemyFormationView(container.Resolve<EnemyFormationView>()),
-          playableStatesView(container.Resolve<PlayableStatesView>()),
-          enemyConfigurationService(container.Resolve<EnemyConfigurationService>()),
-          playableSpawnService(container.Resolve<PlayableSpawnService>()),
-          configGenerator(container.Resolve<IBattleLevelGenerator>()),
-          battleLevelProgress(container.Resolve<IBattleLevelProgress>()),
-          enemyUpgradeProgress(container.Resolve<IEnemyUpgradeProgress>()),
-          log(container.Resolve<Log>()),
+    EnemyRestoreService(const NestServices& services, IStorage& storage)
+        : enemyFormationView(services.enemyFormationView),
+          playableStatesView(services.playableStatesView),
+          enemyConfigurationService(services.enemyConfigurationService),
+          playableSpawnService(services.playableSpawnService),
+          configGenerator(services.levelGenerator),
+          battleLevelProgress(services.levelProgress),
+          enemyUpgradeProgress(services.enemyUpgradeProgress),
+          log(services.log),
           storage(storage) {}
 
     void Restore() override {
@@ -219,8 +218,8 @@ private:
 /// The enemies that still live walk back to their slots; the fallen stay fallen.
 class EnemyReviveService final : public IReviveService {
 public:
-    EnemyReviveService(Container& container, IStorage& storage)
-        : playableStatesView(container.Resolve<PlayableStatesView>()), storage(storage) {}
+    EnemyReviveService(const NestServices& services, IStorage& storage)
+        : playableStatesView(services.playableStatesView), storage(storage) {}
 
     void Revive() override {
         for (int i = 0; i < storage.Count(); ++i) {
@@ -236,11 +235,11 @@ private:
 /// Keeps the standing army in step with the upgrades bought between fights.
 class PlayerUpgradeService final : public IUpgradeService {
 public:
-    PlayerUpgradeService(Container& container, IStorage& storage)
-        : nestSpawner(container.Resolve<INestSpawner>()),
-          playerConfigurationService(container.Resolve<PlayerConfigurationService>()),
+    PlayerUpgradeService(const NestServices& services, IStorage& storage)
+        : nestSpawner(services.nestSpawner),
+          playerConfigurationService(services.playerConfigurationService),
           storage(storage) {
-        const auto& upgradeEvents = container.Resolve<PlayerUpgradeProgressModel>();
+        const auto& upgradeEvents = services.playerUpgradeProgress;
         subscriptions += upgradeEvents.OnAntAddEvent().Subscribe([this] { OnAntUpgrade(); });
         subscriptions += upgradeEvents.OnPowerUpgradeEvent().Subscribe([this] { OnPowerUpgrade(); });
         subscriptions += upgradeEvents.OnHealthUpgradeEvent().Subscribe([this] { OnHealthUpgrade(); });
@@ -263,10 +262,8 @@ private:
 
 class PlayableFightService final : public IFightService {
 public:
-    PlayableFightService(Container& container, IStorage& storage)
-        : playableStatesView(container.Resolve<PlayableStatesView>()),
-          storages(container.Resolve<BattleStorageContainer>()),
-          storage(storage) {}
+    PlayableFightService(const NestServices& services, IStorage& storage)
+        : playableStatesView(services.playableStatesView), storages(services.storages), storage(storage) {}
 
     void Fight() override {
         storages.SetFighting(true);
@@ -284,10 +281,8 @@ private:
 
 class PlayableVictoryService final : public IVictoryService {
 public:
-    PlayableVictoryService(Container& container, IStorage& storage)
-        : playableStatesView(container.Resolve<PlayableStatesView>()),
-          storages(container.Resolve<BattleStorageContainer>()),
-          storage(storage) {}
+    PlayableVictoryService(const NestServices& services, IStorage& storage)
+        : playableStatesView(services.playableStatesView), storages(services.storages), storage(storage) {}
 
     void Victory(bool isWinner) override {
         storages.SetFighting(false);
@@ -309,19 +304,19 @@ private:
 };
 
 template <class Restore, class Revive, class Upgrade>
-PlayableNest Create(Container& container, PlayableObservableStorage& storage) {
+PlayableNest Create(const NestServices& services, PlayableObservableStorage& storage) {
     auto health = std::make_unique<StorageHealthModel>();
     health->Init(storage);
     auto damage = std::make_unique<StorageDamageModel>();
     damage->Init(storage);
     PlayableNest nest{std::make_unique<PlayableNestService>(),
                       std::make_unique<PlayableNestModel>(std::move(health), std::move(damage))};
-    nest.Service->LoadRestoreService(std::make_unique<Restore>(container, storage));
-    nest.Service->LoadReviveService(std::make_unique<Revive>(container, storage));
+    nest.Service->LoadRestoreService(std::make_unique<Restore>(services, storage));
+    nest.Service->LoadReviveService(std::make_unique<Revive>(services, storage));
     if constexpr (!std::is_void_v<Upgrade>)
-        nest.Service->LoadUpgradeService(std::make_unique<Upgrade>(container, storage));
-    nest.Service->LoadFightService(std::make_unique<PlayableFightService>(container, storage));
-    nest.Service->LoadVictoryService(std::make_unique<PlayableVictoryService>(container, storage));
+        nest.Service->LoadUpgradeService(std::make_unique<Upgrade>(services, storage));
+    nest.Service->LoadFightService(std::make_unique<PlayableFightService>(services, storage));
+    nest.Service->LoadVictoryService(std::make_unique<PlayableVictoryService>(services, storage));
     return nest;
 }
 
@@ -329,13 +324,13 @@ PlayableNest Create(Container& container, PlayableObservableStorage& storage) {
 
 PlayableNest PlayableNestFactory::CreatePlayer() {
     return Create<PlayerRestoreService, PlayerRestoreService, PlayerUpgradeService>(
-        container, container.Resolve<BattleStorageContainer>().PlayerStorage());
+        services, services.storages.PlayerStorage());
 }
 
 PlayableNest PlayableNestFactory::CreateEnemy() {
     // The enemy army has no upgrades.
     return Create<EnemyRestoreService, EnemyReviveService, void>(
-        container, container.Resolve<BattleStorageContainer>().EnemyStorage());
+        services, services.storages.EnemyStorage());
 }
 
 }  // namespace battle

@@ -236,16 +236,43 @@ struct PlayableNest {
     std::unique_ptr<PlayableNestModel> Model;
 };
 
+/// What the services of the two nests work with; all of it lives in the arena's scene.
+struct NestServices {
+    PlayerFormationView& playerFormationView;
+    EnemyFormationView& enemyFormationView;
+    PlayableStatesView& playableStatesView;
+    PlayerUpgradeProgressModel& playerUpgradeProgress;
+    IEnemyUpgradeProgress& enemyUpgradeProgress;
+    PlayerConfigurationService& playerConfigurationService;
+    EnemyConfigurationService& enemyConfigurationService;
+    PlayableSpawnService& playableSpawnService;
+    INestSpawner& nestSpawner;
+    BattleStorageContainer& storages;
+    IBattleLevelGenerator& levelGenerator;
+    IBattleLevelProgress& levelProgress;
+    Log& log;
+};
+
 /// Builds the two nests over the arena's storages. One for the arena.
 class PlayableNestFactory {
 public:
-    explicit PlayableNestFactory(Container& container) : container(container) {}
+    PlayableNestFactory(PlayerFormationView& playerFormationView, EnemyFormationView& enemyFormationView,
+                        PlayableStatesView& playableStatesView, PlayerUpgradeProgressModel& playerUpgradeProgress,
+                        IEnemyUpgradeProgress& enemyUpgradeProgress,
+                        PlayerConfigurationService& playerConfigurationService,
+                        EnemyConfigurationService& enemyConfigurationService, PlayableSpawnService& playableSpawnService,
+                        INestSpawner& nestSpawner, BattleStorageContainer& storages,
+                        IBattleLevelGenerator& levelGenerator, IBattleLevelProgress& levelProgress, Log& log)
+        : services{playerFormationView,        enemyFormationView,        playableStatesView,  playerUpgradeProgress,
+                   enemyUpgradeProgress,       playerConfigurationService, enemyConfigurationService,
+                   playableSpawnService,       nestSpawner,               storages,            levelGenerator,
+                   levelProgress,              log} {}
 
     PlayableNest CreatePlayer();
     PlayableNest CreateEnemy();
 
 private:
-    Container& container;
+    NestServices services;
 };
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "colony/world/ant_world_controller.h"
 #include "core/audio/game_audio_controller.h"
 #include "core/flow/scene_loader.h"
+#include "core/windows/window_commands.h"
 #include "engine/async/when.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
@@ -64,13 +65,36 @@ void BattleGameWindowView::UpdateGems(SuperNumber gems) {
     gemText->SetText(gems.ToLine());
 }
 
-void BattleGameWindowController::Construct(Container& container, Lazy<IPopupProvider> popups) {
-    container.ResolveInto(dataContainer, windows, flow, customAdsService, battleStartable, battleLoadable,
-                          battleRestorable, battleMainEvents, battleMainModelInfo, showWidget, hideWidget, sceneLoader,
-                          gameAnalytics, battleCurrencyProgress, battleLevelInfo, resourceProvider, storageContainer,
-                          world, audioController);
-    popupProvider = popups;
-}
+BattleGameWindowController::BattleGameWindowController(
+    DataContainer& dataContainer, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+    colony::ScreenFlow& flow, CustomAdsService& customAdsService, IBattleStartable& battleStartable,
+    IBattleLoadable& battleLoadable, IBattleRestorable& battleRestorable, IBattleMainEvents& battleMainEvents,
+    IBattleMainModelInfo& battleMainModelInfo, ShowWidgetCommandProvider& showWidget,
+    HideWidgetCommandProvider& hideWidget, SceneLoader& sceneLoader, GameAnalytics& gameAnalytics,
+    IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
+    GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer, AntWorldController& world,
+    GameAudioController& audioController, Lazy<IPopupProvider> popups)
+    : dataContainer(&dataContainer),
+      showWindow(&showWindow),
+      showModal(&showModal),
+      flow(&flow),
+      customAdsService(&customAdsService),
+      battleStartable(&battleStartable),
+      battleLoadable(&battleLoadable),
+      battleRestorable(&battleRestorable),
+      battleMainEvents(&battleMainEvents),
+      battleMainModelInfo(&battleMainModelInfo),
+      showWidget(&showWidget),
+      hideWidget(&hideWidget),
+      sceneLoader(&sceneLoader),
+      gameAnalytics(&gameAnalytics),
+      battleCurrencyProgress(&battleCurrencyProgress),
+      battleLevelInfo(&battleLevelInfo),
+      resourceProvider(&resourceProvider),
+      storageContainer(&storageContainer),
+      world(&world),
+      audioController(&audioController),
+      popupProvider(popups) {}
 
 void BattleGameWindowController::DoInitialize() {
     adsData = &dataContainer->GetData<AdsData>();
@@ -87,7 +111,7 @@ void BattleGameWindowController::DoInitialize() {
     subscriptions += view.OnSkinsButtonClick.Subscribe([this] { tasks.Run(Leave(Tab::Skins)); });
     subscriptions += view.OnColonyButtonClick.Subscribe([this] { tasks.Run(Leave(Tab::Colony)); });
     subscriptions += view.OnSettingsButtonClick.Subscribe(
-        [this] { tasks.Run(windows->ShowModalWindow<app::SettingsWindowController>()); });
+        [this] { tasks.Run(showModal->Create().Execute<app::SettingsWindowController>()); });
     subscriptions += battleMainEvents->BattleCompleteEvent().Subscribe(
         [this](bool isWinner) { tasks.Run(OnBattleComplete(isWinner)); });
     subscriptions += battleMainEvents->BattleReviveEvent().Subscribe([this] { model.ReduceReviveTry(); });
@@ -134,7 +158,7 @@ Task<> BattleGameWindowController::OnFightButtonClick() {
     View().SetViewInteractable(false);
     gameAnalytics->BattleModeStartFight(Sugar(), battleLevelInfo->Level());
     co_await ForceHide();
-    co_await WhenAll(windows->ShowWindow<BattleTempWindowController>(),
+    co_await WhenAll(showWindow->Create().Execute<BattleTempWindowController>(),
                      showWidget->Create(true).Execute<BattleHealthWidgetController>());
     battleStartable->StartBattle();
 }
@@ -157,7 +181,7 @@ Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
                customAdsService->IsRewardedAvailable(Placements::BattleModeRevivePopup) &&
                flow->Has<BattleReviveWindowController>()) {
         co_await showWidget->Create(false).Execute<BattleHealthWidgetController>();
-        co_await windows->ShowWindow<BattleReviveWindowController>();
+        co_await showWindow->Create().Execute<BattleReviveWindowController>();
         model.ReduceSkipCounter();
     } else {
         co_await hideWidget->Create(true).Execute<BattleHealthWidgetController>();
@@ -171,13 +195,13 @@ Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
     } else {
         battleRestorable->RestoreBattle();
     }
-    co_await windows->ShowWindow<BattleGameWindowController>();
+    co_await showWindow->Create().Execute<BattleGameWindowController>();
 }
 
 template <class Window>
 Task<bool> BattleGameWindowController::ShowResult() {
     if (!flow->Has<Window>()) co_return false;
-    co_await windows->ShowWindow<Window>();
+    co_await showWindow->Create().Execute<Window>();
     co_return true;
 }
 
@@ -190,16 +214,16 @@ Task<> BattleGameWindowController::Leave(Tab tab) {
     if (tab != Tab::Shop) co_await ForceHide();
     switch (tab) {
         case Tab::Map:
-            co_await windows->ShowWindow<colony::MapWindowController>();
+            co_await showWindow->Create().Execute<colony::MapWindowController>();
             break;
         case Tab::Skins:
-            co_await windows->ShowWindow<boosters::SkinsWindowController>();
+            co_await showWindow->Create().Execute<boosters::SkinsWindowController>();
             break;
         case Tab::Shop:
-            co_await windows->ShowWindow<shop::ShopWindowController>();
+            co_await showWindow->Create().Execute<shop::ShopWindowController>();
             break;
         default:
-            co_await windows->ShowWindow<colony::MainScreenWindowController>();
+            co_await showWindow->Create().Execute<colony::MainScreenWindowController>();
             // A level eaten while the player was away moves on now.
             if (world->IsPaused()) world->FinishLevel();
             break;

@@ -66,7 +66,17 @@ private:
 /// its result. The others leave for the colony's screens. Made on its first show, it lives until the game ends.
 class BattleGameWindowController : public BaseWindowController<BattleGameWindowView> {
 public:
-    void Construct(Container& container, Lazy<IPopupProvider> popups);
+    BattleGameWindowController(DataContainer& dataContainer, ShowWindowCommandProvider& showWindow,
+                               ShowModalWindowCommandProvider& showModal, colony::ScreenFlow& flow,
+                               CustomAdsService& customAdsService, IBattleStartable& battleStartable,
+                               IBattleLoadable& battleLoadable, IBattleRestorable& battleRestorable,
+                               IBattleMainEvents& battleMainEvents, IBattleMainModelInfo& battleMainModelInfo,
+                               ShowWidgetCommandProvider& showWidget, HideWidgetCommandProvider& hideWidget,
+                               SceneLoader& sceneLoader, GameAnalytics& gameAnalytics,
+                               IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
+                               GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer,
+                               AntWorldController& world, GameAudioController& audioController,
+                               Lazy<IPopupProvider> popups);
 
     Task<> ShowWindow() override;
 
@@ -85,25 +95,26 @@ private:
     Task<> OfferNoAds();
     std::string Sugar() const;
 
-    DataContainer* dataContainer = nullptr;
-    WindowsController* windows = nullptr;
-    colony::ScreenFlow* flow = nullptr;
-    CustomAdsService* customAdsService = nullptr;
-    IBattleStartable* battleStartable = nullptr;
-    IBattleLoadable* battleLoadable = nullptr;
-    IBattleRestorable* battleRestorable = nullptr;
-    IBattleMainEvents* battleMainEvents = nullptr;
-    IBattleMainModelInfo* battleMainModelInfo = nullptr;
-    ShowWidgetCommandProvider* showWidget = nullptr;
-    HideWidgetCommandProvider* hideWidget = nullptr;
-    SceneLoader* sceneLoader = nullptr;
-    GameAnalytics* gameAnalytics = nullptr;
-    IBattleCurrencyProgress* battleCurrencyProgress = nullptr;
-    IBattleLevelInfo* battleLevelInfo = nullptr;
-    GameResourceProvider* resourceProvider = nullptr;
-    BattleStorageContainer* storageContainer = nullptr;
-    AntWorldController* world = nullptr;
-    GameAudioController* audioController = nullptr;
+    DataContainer* dataContainer;
+    ShowWindowCommandProvider* showWindow;
+    ShowModalWindowCommandProvider* showModal;
+    colony::ScreenFlow* flow;
+    CustomAdsService* customAdsService;
+    IBattleStartable* battleStartable;
+    IBattleLoadable* battleLoadable;
+    IBattleRestorable* battleRestorable;
+    IBattleMainEvents* battleMainEvents;
+    IBattleMainModelInfo* battleMainModelInfo;
+    ShowWidgetCommandProvider* showWidget;
+    HideWidgetCommandProvider* hideWidget;
+    SceneLoader* sceneLoader;
+    GameAnalytics* gameAnalytics;
+    IBattleCurrencyProgress* battleCurrencyProgress;
+    IBattleLevelInfo* battleLevelInfo;
+    GameResourceProvider* resourceProvider;
+    BattleStorageContainer* storageContainer;
+    AntWorldController* world;
+    GameAudioController* audioController;
     const AdsData* adsData = nullptr;
     Lazy<IPopupProvider> popupProvider;
     BattleGameWindowModel model;

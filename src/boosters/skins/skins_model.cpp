@@ -33,16 +33,17 @@ void SkinsModel::Describe(Archive& archive) {
     archive.Field("skins", skins);
 }
 
-void SkinsModel::Construct(RemoteConfigSource& source, Container& container) {
+void SkinsModel::Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
+                           GameResourceProvider& resourceProvider, CustomAdsService& ads, GameAnalytics& gameAnalytics) {
     BasicRemoteConfig::Construct(source);
-    container.ResolveInto(random, time);
+    this->random = &random;
+    this->time = &time;
     std::stable_sort(skins.begin(), skins.end(),
                      [](const auto& a, const auto& b) { return a.PositionInShop < b.PositionInShop; });
     for (const SkinSettings& entry : skins) {
         if (entry.IsPaid()) paidSkins.push_back(entry.Skin);
     }
-    Load(container.Resolve<DataContainer>(), container.Resolve<GameResourceProvider>(),
-         container.Resolve<CustomAdsService>(), container.Resolve<GameAnalytics>());
+    Load(dataContainer, resourceProvider, ads, gameAnalytics);
 }
 
 void SkinsModel::Load(DataContainer& dataContainer, GameResourceProvider& resourceProvider, CustomAdsService& ads,

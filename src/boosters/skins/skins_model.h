@@ -34,7 +34,8 @@ public:
     };
 
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, Container& container);
+    void Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
+                   GameResourceProvider& resourceProvider, CustomAdsService& ads, GameAnalytics& gameAnalytics);
     void Load(DataContainer& dataContainer, GameResourceProvider& resourceProvider, CustomAdsService& ads,
               GameAnalytics& gameAnalytics);
     void Tick() override;

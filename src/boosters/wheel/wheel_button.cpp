@@ -5,6 +5,7 @@
 #include "boosters/wheel/wheel_window_model.h"
 #include "colony/economy/economy_model_container.h"
 #include "colony/screens/common/screen_flow.h"
+#include "core/windows/window_commands.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
 
@@ -14,9 +15,13 @@ void WheelButtonController::OnLoad() {
     button = Find("button");
 }
 
-void WheelButtonController::Construct(Container& container) {
-    container.ResolveInto(model, boosters, flow, windows);
-    growModel = &container.Resolve<EconomyModelContainer>().GrowAntModel();
+void WheelButtonController::Construct(WheelWindowModel& model, AllBoosterController& boosters, ScreenFlow& flow,
+                                      const WindowStackQuery& windows, EconomyModelContainer& economy) {
+    this->model = &model;
+    this->boosters = &boosters;
+    this->flow = &flow;
+    this->windows = &windows;
+    growModel = &economy.GrowAntModel();
     subscriptions += button->Get<Button>().OnClick.Subscribe([this] { ShowPopUp(); });
 }
 

@@ -9,7 +9,8 @@ namespace boosters {
 /// tutorial spin, it also opens the wheel by itself, once a run, when the colony has grown enough.
 class WheelButtonController : public Component {
 public:
-    void Construct(Container& container);
+    void Construct(WheelWindowModel& model, AllBoosterController& boosters, ScreenFlow& flow,
+                   const WindowStackQuery& windows, EconomyModelContainer& economy);
 
     /// After it has opened the wheel.
     Event<> OnPopUpShow;
@@ -27,7 +28,7 @@ private:
     GrowAntModel* growModel = nullptr;
     AllBoosterController* boosters = nullptr;
     ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    const WindowStackQuery* windows = nullptr;
     Node* button = nullptr;
     Subscription gateOpening;
     Subscription antGrowing;

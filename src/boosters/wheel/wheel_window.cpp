@@ -18,10 +18,22 @@ namespace boosters {
 
 using colony::ClaimKind;
 
-void WheelOfFortuneWindowController::Construct(Container& container) {
-    container.ResolveInto(model, activator, chest, skins, flow, ads, analytics, resources, vibration, audio,
-                          popUpCallbacks, random);
-}
+WheelOfFortuneWindowController::WheelOfFortuneWindowController(
+    WheelWindowModel& model, WheelPrizeActivator& activator, AntWithChestBonusModel& chest, SkinsModel& skins,
+    ScreenFlow& flow, CustomAdsService& ads, GameAnalytics& analytics, GameResourceProvider& resources,
+    VibrationController& vibration, GameAudioController& audio, PopUpCallbacks& popUpCallbacks, Random& random)
+    : model(&model),
+      activator(&activator),
+      chest(&chest),
+      skins(&skins),
+      flow(&flow),
+      ads(&ads),
+      analytics(&analytics),
+      resources(&resources),
+      vibration(&vibration),
+      audio(&audio),
+      popUpCallbacks(&popUpCallbacks),
+      random(&random) {}
 
 void WheelOfFortuneWindowController::DoInitialize() {
     WheelOfFortuneWindowView& view = View();

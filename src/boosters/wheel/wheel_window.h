@@ -9,7 +9,11 @@ namespace boosters {
 /// gems. A spin, once paid, runs to its end: taps to spin again and to close wait until the prize has been taken.
 class WheelOfFortuneWindowController : public BaseWindowController<WheelOfFortuneWindowView> {
 public:
-    void Construct(Container& container);
+    WheelOfFortuneWindowController(WheelWindowModel& model, WheelPrizeActivator& activator,
+                                   AntWithChestBonusModel& chest, SkinsModel& skins, ScreenFlow& flow,
+                                   CustomAdsService& ads, GameAnalytics& analytics, GameResourceProvider& resources,
+                                   VibrationController& vibration, GameAudioController& audio,
+                                   PopUpCallbacks& popUpCallbacks, Random& random);
 
     Task<> ShowWindow() override;
     /// Turning or waiting for its prize to be taken.

@@ -6,8 +6,12 @@
 
 namespace colony {
 
-void IngameResourceController::Construct(Container& container) {
-    container.ResolveInto(antWorld, resourceProvider, economyModel, sceneLoader);
+void IngameResourceController::Construct(AntWorldController& antWorld, GameResourceProvider& resourceProvider,
+                                         EconomyModelContainer& economyModel, SceneLoader& sceneLoader) {
+    this->antWorld = &antWorld;
+    this->resourceProvider = &resourceProvider;
+    this->economyModel = &economyModel;
+    this->sceneLoader = &sceneLoader;
 }
 
 void IngameResourceController::Start() {

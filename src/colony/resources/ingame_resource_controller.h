@@ -9,7 +9,8 @@ namespace colony {
 /// upgrade bought.
 class IngameResourceController : public Component {
 public:
-    void Construct(Container& container);
+    void Construct(AntWorldController& antWorld, GameResourceProvider& resourceProvider,
+                   EconomyModelContainer& economyModel, SceneLoader& sceneLoader);
 
 protected:
     void Start() override;

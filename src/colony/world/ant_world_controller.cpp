@@ -22,17 +22,24 @@ void AntWorldController::OnLoad() {
     antArmyController = Find<AntArmyController>("army");
 }
 
-void AntWorldController::Construct(Container& container) {
-    container.ResolveInto(economy, locations, gameAnalytics, remoteConfig, eventsBroadcaster, audioController,
-                          resourceProvider);
-    auto& dataContainer = container.Resolve<DataContainer>();
+void AntWorldController::Construct(EconomyModelContainer& economy, LocationDatabase& locations,
+                                   GameAnalytics& gameAnalytics, GameRemoteConfig& remoteConfig,
+                                   AppEventsBroadcaster& eventsBroadcaster, GameAudioController& audioController,
+                                   GameResourceProvider& resourceProvider, DataContainer& dataContainer,
+                                   SceneLoader& sceneLoader) {
+    this->economy = &economy;
+    this->locations = &locations;
+    this->gameAnalytics = &gameAnalytics;
+    this->remoteConfig = &remoteConfig;
+    this->eventsBroadcaster = &eventsBroadcaster;
+    this->audioController = &audioController;
+    this->resourceProvider = &resourceProvider;
     save = &dataContainer.GetData<WorldSaveData>();
     subscriptions += dataContainer.OnBeforeSave.Subscribe([this] { SaveLevelProgress(); });
     // At the end of the game this scene is gone before the last save is written.
-    subscriptions += eventsBroadcaster->ApplicationLeaving.Subscribe([this] { SaveLevelProgress(); });
-    subscriptions +=
-        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { PauseGameplay(type); });
-    subscriptions += audioController->OnAudioToggle.Subscribe([this](bool active) {
+    subscriptions += eventsBroadcaster.ApplicationLeaving.Subscribe([this] { SaveLevelProgress(); });
+    subscriptions += sceneLoader.OnSceneChange.Subscribe([this](SceneType type) { PauseGameplay(type); });
+    subscriptions += audioController.OnAudioToggle.Subscribe([this](bool active) {
         if (active) PlayMusic();
     });
 }

@@ -22,7 +22,10 @@ class LocationGround;
 /// retries or steps back from. After a level has ended, the next waits for `StartLevel`.
 class AntWorldController : public Component {
 public:
-    void Construct(Container& container);
+    void Construct(EconomyModelContainer& economy, LocationDatabase& locations, GameAnalytics& gameAnalytics,
+                   GameRemoteConfig& remoteConfig, AppEventsBroadcaster& eventsBroadcaster,
+                   GameAudioController& audioController, GameResourceProvider& resourceProvider,
+                   DataContainer& dataContainer, SceneLoader& sceneLoader);
 
     bool IsLoaded() const { return isLoaded; }
     /// A location has been completed and the player has not left it yet.

@@ -3,7 +3,8 @@
 #include "core/windows/windows_controller.h"
 
 /// How the game opens and closes windows: `tasks.Run(showModal.Create().Execute<SettingsWindowController>())`, where
-/// `showModal` is an injected provider. A window that closes itself calls its own `Close` instead.
+/// `showModal` is an injected provider. A window that closes itself calls its own `Close` instead. Outside this folder
+/// and the installers nothing holds the `WindowsController` itself; `WindowStackQuery` answers what flows ask of it.
 namespace core {
 
 struct BaseWindowCommand {
@@ -63,6 +64,26 @@ public:
 class HideModalWindowCommandProvider : public WindowCommandProvider<HideModalWindowCommand> {
 public:
     using WindowCommandProvider::WindowCommandProvider;
+};
+
+/// What flows may ask of the stack of windows without holding it: whether a window is open, or on top.
+class WindowStackQuery {
+public:
+    explicit WindowStackQuery(WindowsController& windows) : windows(windows) {}
+
+    /// On the stack, shown or hidden by one above it.
+    template <class T>
+    bool IsOpen() const {
+        return windows.IsOpen<T>();
+    }
+    template <class T>
+    bool IsOnTop() const {
+        return windows.IsOnTop<T>();
+    }
+    bool AnyOpen() const { return !windows.OpenedWindows().empty(); }
+
+private:
+    WindowsController& windows;
 };
 
 }  // namespace core

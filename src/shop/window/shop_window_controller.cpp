@@ -23,11 +23,28 @@ constexpr int GemsPerIcon = 20;
 
 }  // namespace
 
-void ShopWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, shoppingService, products, shopWindowModel, resourceProvider, rewardedStageManager,
-                          gameAnalytics, economyModelContainer, dataContainer, shopRemoteConfig, saleOffer, starterPack,
-                          log, localization);
-    rewardedPopup = std::make_unique<AnalyticsPopupModel>(*log);
+ShopWindowController::ShopWindowController(colony::ScreenFlow& flow, ShoppingService& shoppingService,
+                                           ProductCatalogue& products, ShopWindowModel& shopWindowModel,
+                                           GameResourceProvider& resourceProvider,
+                                           RewardedStageManager& rewardedStageManager, GameAnalytics& gameAnalytics,
+                                           EconomyModelContainer& economyModelContainer, DataContainer& dataContainer,
+                                           ShopRemoteConfig& shopRemoteConfig, SaleOfferModel& saleOffer,
+                                           StarterPackModel& starterPack, Log& log, Localization& localization)
+    : flow(&flow),
+      shoppingService(&shoppingService),
+      products(&products),
+      shopWindowModel(&shopWindowModel),
+      resourceProvider(&resourceProvider),
+      rewardedStageManager(&rewardedStageManager),
+      gameAnalytics(&gameAnalytics),
+      economyModelContainer(&economyModelContainer),
+      dataContainer(&dataContainer),
+      shopRemoteConfig(&shopRemoteConfig),
+      saleOffer(&saleOffer),
+      starterPack(&starterPack),
+      log(&log),
+      localization(&localization) {
+    rewardedPopup = std::make_unique<AnalyticsPopupModel>(log);
 }
 
 bool ShopWindowController::IsBattleModUnlocked() const {

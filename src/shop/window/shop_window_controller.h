@@ -19,7 +19,12 @@ namespace shop {
 /// it ends.
 class ShopWindowController : public BaseWindowController<ShopWindowView> {
 public:
-    void Construct(Container& container);
+    ShopWindowController(colony::ScreenFlow& flow, ShoppingService& shoppingService, ProductCatalogue& products,
+                         ShopWindowModel& shopWindowModel, GameResourceProvider& resourceProvider,
+                         RewardedStageManager& rewardedStageManager, GameAnalytics& gameAnalytics,
+                         EconomyModelContainer& economyModelContainer, DataContainer& dataContainer,
+                         ShopRemoteConfig& shopRemoteConfig, SaleOfferModel& saleOffer, StarterPackModel& starterPack,
+                         Log& log, Localization& localization);
 
     Task<> ShowWindow() override;
     Task<> HideWindow() override;

@@ -6,6 +6,7 @@
 #include "battle/widgets/battle_hud_widgets.h"
 #include "colony/screens/common/screen_flow.h"
 #include "core/hud/widget_commands.h"
+#include "core/windows/window_commands.h"
 #include "engine/async/when.h"
 #include "services/ads/custom_ads_service.h"
 #include "services/ads/placements.h"
@@ -23,9 +24,17 @@ void BattleReviveWindowView::OnLoad() {
     continueButton = Find<DelayedButton>("continueButton");
 }
 
-void BattleReviveWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, windows, hideWidget, customAdsService, gameAnalytics, battleRevivable, battleStartable);
-}
+BattleReviveWindowController::BattleReviveWindowController(
+    colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow, HideWidgetCommandProvider& hideWidget,
+    CustomAdsService& customAdsService, GameAnalytics& gameAnalytics, IBattleRevivable& battleRevivable,
+    IBattleStartable& battleStartable)
+    : flow(&flow),
+      showWindow(&showWindow),
+      hideWidget(&hideWidget),
+      customAdsService(&customAdsService),
+      gameAnalytics(&gameAnalytics),
+      battleRevivable(&battleRevivable),
+      battleStartable(&battleStartable) {}
 
 void BattleReviveWindowController::DoInitialize() {
     subscriptions += View().ReviveButton().onClick.Subscribe([this] { tasks.Run(OnReviveClick()); });
@@ -101,7 +110,7 @@ Task<> BattleReviveWindowController::ReviveBattle() {
 Task<> BattleReviveWindowController::LoseBattle() {
     co_await CloseAndShowPrevious();
     co_await WhenAll(hideWidget->Create(true).Execute<BattleHealthWidgetController>(),
-                     windows->ShowWindow<BattleLoseWindowController>());
+                     showWindow->Create().Execute<BattleLoseWindowController>());
 }
 
 }  // namespace battle

@@ -41,7 +41,10 @@ private:
 /// follows. The countdown stands still while the video plays. One outcome for each showing.
 class BattleReviveWindowController final : public BaseWindowController<BattleReviveWindowView> {
 public:
-    void Construct(Container& container);
+    BattleReviveWindowController(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow,
+                                 HideWidgetCommandProvider& hideWidget, CustomAdsService& customAdsService,
+                                 GameAnalytics& gameAnalytics, IBattleRevivable& battleRevivable,
+                                 IBattleStartable& battleStartable);
 
     Task<> ShowWindow() override;
 
@@ -58,7 +61,7 @@ private:
     Task<> LoseBattle();
 
     colony::ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    ShowWindowCommandProvider* showWindow = nullptr;
     HideWidgetCommandProvider* hideWidget = nullptr;
     CustomAdsService* customAdsService = nullptr;
     GameAnalytics* gameAnalytics = nullptr;

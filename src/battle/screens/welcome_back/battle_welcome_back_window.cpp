@@ -33,9 +33,15 @@ void BattleWelcomeBackWindowView::SetOfferData(int gemBonus, int adsBonus, Super
     offer->SetActive(!isBought);
 }
 
-void BattleWelcomeBackWindowController::Construct(Container& container) {
-    container.ResolveInto(economy, upgradesModel, flow, trigger, analytics, battleCurrency);
-}
+BattleWelcomeBackWindowController::BattleWelcomeBackWindowController(
+    EconomyModelContainer& economy, PlayerUpgradeProgressModel& upgradesModel, colony::ScreenFlow& flow,
+    colony::BattleWelcomeBackController& trigger, GameAnalytics& analytics, BattleCurrencyProgressModel& battleCurrency)
+    : economy(&economy),
+      upgradesModel(&upgradesModel),
+      flow(&flow),
+      trigger(&trigger),
+      analytics(&analytics),
+      battleCurrency(&battleCurrency) {}
 
 void BattleWelcomeBackWindowController::DoInitialize() {
     subscriptions += View().Claim().OnClaim.Subscribe([this](ClaimKind chosen) { tasks.Run(Claim(chosen)); });

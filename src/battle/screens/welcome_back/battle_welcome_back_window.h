@@ -38,7 +38,9 @@ private:
 /// for each showing, and restarts the offline clock.
 class BattleWelcomeBackWindowController final : public BaseWindowController<BattleWelcomeBackWindowView> {
 public:
-    void Construct(Container& container);
+    BattleWelcomeBackWindowController(EconomyModelContainer& economy, PlayerUpgradeProgressModel& upgradesModel,
+                                      colony::ScreenFlow& flow, colony::BattleWelcomeBackController& trigger,
+                                      GameAnalytics& analytics, BattleCurrencyProgressModel& battleCurrency);
 
     Task<> ShowWindow() override;
 

@@ -5,6 +5,7 @@
 #include "colony/resources/game_resource_provider.h"
 #include "colony/screens/common/screen_flow.h"
 #include "core/saves/data_container.h"
+#include "core/windows/window_commands.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/panel.h"
@@ -76,9 +77,18 @@ void BuyCardsWindowView::UpdateGemCount(SuperNumber count) {
     gemsCountText->SetText(count.ToLine("0.#"));
 }
 
-void BuyCardsWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, windows, analytics, resources, skins, chest, ads);
-    data = &container.Resolve<DataContainer>().GetData<SkinsData>();
+BuyCardsWindowController::BuyCardsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal,
+                                                   GameAnalytics& analytics, GameResourceProvider& resources,
+                                                   SkinsModel& skins, AntWithChestBonusModel& chest,
+                                                   CustomAdsService& ads, DataContainer& dataContainer)
+    : flow(&flow),
+      showModal(&showModal),
+      analytics(&analytics),
+      resources(&resources),
+      skins(&skins),
+      chest(&chest),
+      ads(&ads) {
+    data = &dataContainer.GetData<SkinsData>();
 }
 
 void BuyCardsWindowController::DoInitialize() {
@@ -129,7 +139,7 @@ Task<> BuyCardsWindowController::TryGetCards(bool forAds) {
 
 void BuyCardsWindowController::OnGotCards(bool forAds) {
     tasks.Run(Close());
-    tasks.Run(windows->ShowModalWindow<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
     chest->GetCards(forAds, forAds ? chest->CardsForAds() : chest->CardsForGems());
 }
 

@@ -51,7 +51,9 @@ private:
 /// Opened by a tap on the chest ant. Taking the chest closes it and shows the cards; closing it refuses the chest.
 class BuyCardsWindowController : public BaseWindowController<BuyCardsWindowView> {
 public:
-    void Construct(Container& container);
+    BuyCardsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal, GameAnalytics& analytics,
+                             GameResourceProvider& resources, SkinsModel& skins, AntWithChestBonusModel& chest,
+                             CustomAdsService& ads, DataContainer& dataContainer);
 
     Task<> ShowWindow() override;
 
@@ -64,7 +66,7 @@ private:
     Task<> Reject();
 
     ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    ShowModalWindowCommandProvider* showModal = nullptr;
     GameAnalytics* analytics = nullptr;
     GameResourceProvider* resources = nullptr;
     SkinsModel* skins = nullptr;

@@ -42,9 +42,10 @@ void GetCardsWindowView::SetCardsView(const SkinCards& got, std::span<const Skin
     }
 }
 
-void GetCardsWindowController::Construct(Container& container) {
-    container.ResolveInto(skins, chest);
-    data = &container.Resolve<DataContainer>().GetData<SkinsData>();
+GetCardsWindowController::GetCardsWindowController(SkinsModel& skins, AntWithChestBonusModel& chest,
+                                                   DataContainer& dataContainer)
+    : skins(&skins), chest(&chest) {
+    data = &dataContainer.GetData<SkinsData>();
 }
 
 void GetCardsWindowController::DoInitialize() {

@@ -34,7 +34,7 @@ private:
 /// gave it: the skins model while the skins window is open, else the chest's. Open it before the cards are made.
 class GetCardsWindowController : public BaseWindowController<GetCardsWindowView> {
 public:
-    void Construct(Container& container);
+    GetCardsWindowController(SkinsModel& skins, AntWithChestBonusModel& chest, DataContainer& dataContainer);
 
     Task<> ShowWindow() override;
     Task<> HideWindow() override;

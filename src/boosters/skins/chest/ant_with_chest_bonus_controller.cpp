@@ -7,7 +7,7 @@
 #include "colony/world/locations/location_database.h"
 #include "colony/world/locations/world_save_data.h"
 #include "core/saves/data_container.h"
-#include "core/windows/windows_controller.h"
+#include "core/windows/window_commands.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
@@ -27,20 +27,25 @@ void AntWithChestBonusController::OnDestroy() {
     if (antWithChest) antWithChest->GetNode().Destroy();
 }
 
-void AntWithChestBonusController::Construct(Container& container) {
-    container.ResolveInto(windows, model, skins, world);
-    skinsContainer = &container.Resolve<AntSkinsContainer>();
-    auto& dataContainer = container.Resolve<DataContainer>();
+void AntWithChestBonusController::Construct(ShowModalWindowCommandProvider& showModal, const WindowStackQuery& windows,
+                                            AntWithChestBonusModel& model, SkinsModel& skins, AntWorldController& world,
+                                            const AntSkinsContainer& skinsContainer, DataContainer& dataContainer,
+                                            const CustomAdsService& ads, SceneLoader& sceneLoader) {
+    this->showModal = &showModal;
+    this->windows = &windows;
+    this->model = &model;
+    this->skins = &skins;
+    this->world = &world;
+    this->skinsContainer = &skinsContainer;
     worldSaveData = &dataContainer.GetData<WorldSaveData>();
-    if (container.Resolve<CustomAdsService>().IsNoAds() || !skins->HasLockedFreeSkins()) return DisableBonus();
+    if (ads.IsNoAds() || !skins.HasLockedFreeSkins()) return DisableBonus();
 
-    camera = world->GetNode().Find<Camera>("camera");
-    subscriptions +=
-        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType scene) { OnSceneChange(scene); });
-    subscriptions += world->OnLevelComplete.Subscribe([this] { OnAntMiss(); });
-    subscriptions += model->OnUserChoose.Subscribe([this](bool) { OnUserGotCards(); });
-    subscriptions += model->OnDisableBonus.Subscribe([this] { DisableBonus(); });
-    subscriptions += model->OnTimerEnd.Subscribe([this] { SpawnAnt(); });
+    camera = world.GetNode().Find<Camera>("camera");
+    subscriptions += sceneLoader.OnSceneChange.Subscribe([this](SceneType scene) { OnSceneChange(scene); });
+    subscriptions += world.OnLevelComplete.Subscribe([this] { OnAntMiss(); });
+    subscriptions += model.OnUserChoose.Subscribe([this](bool) { OnUserGotCards(); });
+    subscriptions += model.OnDisableBonus.Subscribe([this] { DisableBonus(); });
+    subscriptions += model.OnTimerEnd.Subscribe([this] { SpawnAnt(); });
 }
 
 void AntWithChestBonusController::SpawnAnt() {
@@ -80,7 +85,7 @@ Task<> AntWithChestBonusController::OnAntClick() {
     // The wheel may have unlocked the chest's skin since the ant set out.
     if (!progress || !progress->IsLocked()) co_return;
     model->StartClickedCooldown();
-    co_await windows->ShowModalWindow<BuyCardsWindowController>();
+    co_await showModal->Create().Execute<BuyCardsWindowController>();
     ReleaseInstance();
 }
 

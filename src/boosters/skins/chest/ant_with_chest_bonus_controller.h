@@ -15,7 +15,10 @@ class SkinsModel;
 /// removes itself for good once ads are gone, rewards are free or no free skin is left to unlock.
 class AntWithChestBonusController : public Component {
 public:
-    void Construct(Container& container);
+    void Construct(ShowModalWindowCommandProvider& showModal, const WindowStackQuery& windows,
+                   AntWithChestBonusModel& model, SkinsModel& skins, AntWorldController& world,
+                   const AntSkinsContainer& skinsContainer, DataContainer& dataContainer, const CustomAdsService& ads,
+                   SceneLoader& sceneLoader);
 
     /// Null while none is out.
     AntWithChestController* AntWithChest() const { return antWithChest.Get(); }
@@ -36,7 +39,8 @@ private:
     void DisableBonus();
     bool IsInView() const;
 
-    WindowsController* windows = nullptr;
+    ShowModalWindowCommandProvider* showModal = nullptr;
+    const WindowStackQuery* windows = nullptr;
     AntWithChestBonusModel* model = nullptr;
     SkinsModel* skins = nullptr;
     const AntSkinsContainer* skinsContainer = nullptr;

@@ -19,10 +19,12 @@ void AntWithChestBonusModel::Describe(Archive& archive) {
     archive.Remote("antSpeed", antSpeed, "AntWithChestSpeed");
 }
 
-void AntWithChestBonusModel::Construct(RemoteConfigSource& source, Container& container) {
+void AntWithChestBonusModel::Construct(RemoteConfigSource& source, Random& random, Time& time,
+                                       DataContainer& dataContainer, SkinsModel& skins, CustomAdsService& ads) {
     BasicRemoteConfig::Construct(source);
-    container.ResolveInto(random, time);
-    Load(container.Resolve<DataContainer>(), container.Resolve<SkinsModel>(), container.Resolve<CustomAdsService>());
+    this->random = &random;
+    this->time = &time;
+    Load(dataContainer, skins, ads);
 }
 
 void AntWithChestBonusModel::Load(DataContainer& dataContainer, SkinsModel& skins, CustomAdsService& ads) {

@@ -20,7 +20,8 @@ struct AntWithChestBonusData : SaveableBase {
 class AntWithChestBonusModel : public BasicRemoteConfig, public ITickable {
 public:
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, Container& container);
+    void Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
+                   SkinsModel& skins, CustomAdsService& ads);
     void Load(DataContainer& dataContainer, SkinsModel& skins, CustomAdsService& ads);
     void Tick() override;
 

@@ -7,6 +7,7 @@
 #include "colony/world/ant_world_controller.h"
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "core/saves/data_container.h"
+#include "core/windows/window_commands.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/render/texture.h"
@@ -33,10 +34,24 @@ float FitScale(const Node& model) {
 
 }  // namespace
 
-void SkinsWindowController::Construct(Container& container, Lazy<ISkinShop> skinShop) {
-    container.ResolveInto(flow, windows, renderer, world, resources, skins, ads, clock, random, scheduler);
-    skinsContainer = &container.Resolve<AntSkinsContainer>();
-    data = &container.Resolve<DataContainer>().GetData<SkinsData>();
+SkinsWindowController::SkinsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal,
+                                             ObjectToRenderTextureRendererController& renderer,
+                                             AntWorldController& world, GameResourceProvider& resources,
+                                             SkinsModel& skins, CustomAdsService& ads, IClock& clock, Random& random,
+                                             Scheduler& scheduler, AntSkinsContainer& antSkinsContainer,
+                                             DataContainer& dataContainer, Lazy<ISkinShop> skinShop)
+    : flow(&flow),
+      showModal(&showModal),
+      renderer(&renderer),
+      world(&world),
+      resources(&resources),
+      skins(&skins),
+      ads(&ads),
+      clock(&clock),
+      random(&random),
+      scheduler(&scheduler) {
+    skinsContainer = &antSkinsContainer;
+    data = &dataContainer.GetData<SkinsData>();
     shop = skinShop;
 }
 
@@ -166,7 +181,7 @@ Task<> SkinsWindowController::TryGetCards(bool forAds) {
 }
 
 void SkinsWindowController::OnGotCards(bool forAds) {
-    tasks.Run(windows->ShowModalWindow<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
     skins->GetCards(forAds);
 }
 
@@ -179,7 +194,7 @@ Task<> SkinsWindowController::TryBuySkin(AntSkin skin) {
     const ScopeExit enable([this] { View().EnableBottomButtons(); });
     if (!co_await seller->Purchase(entry->Product)) co_return;
 
-    tasks.Run(windows->ShowModalWindow<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
     skins->BuySkin(skin);
     View().HideBuyButton();
 }

@@ -25,7 +25,11 @@ public:
     static constexpr int AnimationDelayFrom = 2000;
     static constexpr int AnimationDelayTo = 3000;
 
-    void Construct(Container& container, Lazy<ISkinShop> skinShop);
+    SkinsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal,
+                          ObjectToRenderTextureRendererController& renderer, AntWorldController& world,
+                          GameResourceProvider& resources, SkinsModel& skins, CustomAdsService& ads, IClock& clock,
+                          Random& random, Scheduler& scheduler, AntSkinsContainer& antSkinsContainer,
+                          DataContainer& dataContainer, Lazy<ISkinShop> skinShop);
 
     Task<> ShowWindow() override;
     Task<> HideWindow() override;
@@ -51,7 +55,7 @@ private:
     bool IsUnlocked(AntSkin skin) const;
 
     ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    ShowModalWindowCommandProvider* showModal = nullptr;
     ObjectToRenderTextureRendererController* renderer = nullptr;
     AntWorldController* world = nullptr;
     GameResourceProvider* resources = nullptr;

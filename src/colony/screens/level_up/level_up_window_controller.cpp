@@ -24,8 +24,20 @@ int Percent(float multiplier) {
 
 }  // namespace
 
-void LevelUpWindowController::Construct(Container& container, Lazy<ISocialReward> social) {
-    container.ResolveInto(flow, economy, resources, ads, analytics, rateUs, vibration, audio, device);
+LevelUpWindowController::LevelUpWindowController(ScreenFlow& flow, EconomyModelContainer& economy,
+                                                 GameResourceProvider& resources, CustomAdsService& ads,
+                                                 GameAnalytics& analytics, RateUsController& rateUs,
+                                                 VibrationController& vibration, GameAudioController& audio,
+                                                 IDevice& device, Lazy<ISocialReward> social)
+    : flow(&flow),
+      economy(&economy),
+      resources(&resources),
+      ads(&ads),
+      analytics(&analytics),
+      rateUs(&rateUs),
+      vibration(&vibration),
+      audio(&audio),
+      device(&device) {
     socialReward = social;
 }
 

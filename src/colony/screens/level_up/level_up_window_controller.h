@@ -12,7 +12,10 @@ class ScreenFlow;
 /// Rewards a new colony level with food and a full refill, and on some levels asks for a review.
 class LevelUpWindowController : public BaseWindowController<LevelUpWindowView> {
 public:
-    void Construct(Container& container, Lazy<ISocialReward> social);
+    LevelUpWindowController(ScreenFlow& flow, EconomyModelContainer& economy, GameResourceProvider& resources,
+                            CustomAdsService& ads, GameAnalytics& analytics, RateUsController& rateUs,
+                            VibrationController& vibration, GameAudioController& audio, IDevice& device,
+                            Lazy<ISocialReward> social);
 
     Task<> ShowWindow() override;
 

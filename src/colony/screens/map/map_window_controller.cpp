@@ -8,9 +8,10 @@
 
 namespace colony {
 
-void MapWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, world, analytics, sceneLoader);
-    save = &container.Resolve<DataContainer>().GetData<WorldSaveData>();
+MapWindowController::MapWindowController(ScreenFlow& flow, AntWorldController& world, GameAnalytics& analytics,
+                                         SceneLoader& sceneLoader, DataContainer& dataContainer)
+    : flow(&flow), world(&world), analytics(&analytics), sceneLoader(&sceneLoader) {
+    save = &dataContainer.GetData<WorldSaveData>();
 }
 
 void MapWindowController::DoInitialize() {

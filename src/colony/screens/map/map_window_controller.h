@@ -10,7 +10,8 @@ class ScreenFlow;
 /// Travel between locations. Opened on a location that has just been completed, it travels on by itself.
 class MapWindowController : public BaseWindowController<MapWindowView> {
 public:
-    void Construct(Container& container);
+    MapWindowController(ScreenFlow& flow, AntWorldController& world, GameAnalytics& analytics, SceneLoader& sceneLoader,
+                        DataContainer& dataContainer);
 
     Task<> ShowWindow() override;
     /// Does nothing for the current location or a locked one.

@@ -12,9 +12,17 @@
 
 namespace colony {
 
-void VictoryWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, world, resources, ads, remoteConfig, analytics, vibration);
-}
+VictoryWindowController::VictoryWindowController(ScreenFlow& flow, AntWorldController& world,
+                                                 GameResourceProvider& resources, CustomAdsService& ads,
+                                                 GameRemoteConfig& remoteConfig, GameAnalytics& analytics,
+                                                 VibrationController& vibration)
+    : flow(&flow),
+      world(&world),
+      resources(&resources),
+      ads(&ads),
+      remoteConfig(&remoteConfig),
+      analytics(&analytics),
+      vibration(&vibration) {}
 
 Task<> VictoryWindowController::ShowWindow() {
     auto claim = running.TryEnter();

@@ -12,7 +12,9 @@ struct VictoryWindowModel {};
 /// Pays gems for a finished level, sends the ants to the next, and closes once that is loaded.
 class VictoryWindowController : public BaseWindowController<VictoryWindowView> {
 public:
-    void Construct(Container& container);
+    VictoryWindowController(ScreenFlow& flow, AntWorldController& world, GameResourceProvider& resources,
+                            CustomAdsService& ads, GameRemoteConfig& remoteConfig, GameAnalytics& analytics,
+                            VibrationController& vibration);
 
     /// Ends when the window has closed.
     Task<> ShowWindow() override;

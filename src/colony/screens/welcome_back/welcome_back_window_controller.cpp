@@ -11,9 +11,17 @@
 
 namespace colony {
 
-void WelcomeBackWindowController::Construct(Container& container) {
-    container.ResolveInto(flow, trigger, economy, resources, analytics, remoteConfig, popUpCallbacks);
-}
+WelcomeBackWindowController::WelcomeBackWindowController(ScreenFlow& flow, WelcomeBackController& trigger,
+                                                         EconomyModelContainer& economy,
+                                                         GameResourceProvider& resources, GameAnalytics& analytics,
+                                                         GameRemoteConfig& remoteConfig, PopUpCallbacks& popUpCallbacks)
+    : flow(&flow),
+      trigger(&trigger),
+      economy(&economy),
+      resources(&resources),
+      analytics(&analytics),
+      remoteConfig(&remoteConfig),
+      popUpCallbacks(&popUpCallbacks) {}
 
 void WelcomeBackWindowController::DoInitialize() {
     subscriptions += View().Claim().OnClaim.Subscribe([this](ClaimKind chosen) { tasks.Run(Claim(chosen)); });

@@ -12,7 +12,9 @@ class WelcomeBackController;
 /// Pays the food that the ants would have gathered while the player was away, and the refill.
 class WelcomeBackWindowController : public BaseWindowController<WelcomeBackWindowView> {
 public:
-    void Construct(Container& container);
+    WelcomeBackWindowController(ScreenFlow& flow, WelcomeBackController& trigger, EconomyModelContainer& economy,
+                                GameResourceProvider& resources, GameAnalytics& analytics,
+                                GameRemoteConfig& remoteConfig, PopUpCallbacks& popUpCallbacks);
 
     Task<> ShowWindow() override;
 
