@@ -22,9 +22,9 @@ void StartAppPopUpController::Describe(Archive& archive) {
 }
 
 void StartAppPopUpController::Construct(const PopUpCallbacks& callbacks, WelcomeBackController& welcomeBack,
-                                         const boosters::WheelWindowModel& wheel, ScreenFlow& flow,
-                                         const WindowStackQuery& windows, const shop::StarterPackModel& starterPack,
-                                         const AntWorldController& world, DataContainer& dataContainer) {
+                                        const boosters::WheelWindowModel& wheel, ScreenFlow& flow,
+                                        const WindowStackQuery& windows, const shop::StarterPackModel& starterPack,
+                                        const AntWorldController& world, DataContainer& dataContainer) {
     this->callbacks = &callbacks;
     this->welcomeBack = &welcomeBack;
     this->wheel = &wheel;

@@ -323,14 +323,13 @@ PlayableNest Create(const NestServices& services, PlayableObservableStorage& sto
 }  // namespace
 
 PlayableNest PlayableNestFactory::CreatePlayer() {
-    return Create<PlayerRestoreService, PlayerRestoreService, PlayerUpgradeService>(
-        services, services.storages.PlayerStorage());
+    return Create<PlayerRestoreService, PlayerRestoreService, PlayerUpgradeService>(services,
+                                                                                    services.storages.PlayerStorage());
 }
 
 PlayableNest PlayableNestFactory::CreateEnemy() {
     // The enemy army has no upgrades.
-    return Create<EnemyRestoreService, EnemyReviveService, void>(
-        services, services.storages.EnemyStorage());
+    return Create<EnemyRestoreService, EnemyReviveService, void>(services, services.storages.EnemyStorage());
 }
 
 }  // namespace battle

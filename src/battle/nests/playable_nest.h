@@ -260,13 +260,23 @@ public:
                         PlayableStatesView& playableStatesView, PlayerUpgradeProgressModel& playerUpgradeProgress,
                         IEnemyUpgradeProgress& enemyUpgradeProgress,
                         PlayerConfigurationService& playerConfigurationService,
-                        EnemyConfigurationService& enemyConfigurationService, PlayableSpawnService& playableSpawnService,
-                        INestSpawner& nestSpawner, BattleStorageContainer& storages,
-                        IBattleLevelGenerator& levelGenerator, IBattleLevelProgress& levelProgress, Log& log)
-        : services{playerFormationView,        enemyFormationView,        playableStatesView,  playerUpgradeProgress,
-                   enemyUpgradeProgress,       playerConfigurationService, enemyConfigurationService,
-                   playableSpawnService,       nestSpawner,               storages,            levelGenerator,
-                   levelProgress,              log} {}
+                        EnemyConfigurationService& enemyConfigurationService,
+                        PlayableSpawnService& playableSpawnService, INestSpawner& nestSpawner,
+                        BattleStorageContainer& storages, IBattleLevelGenerator& levelGenerator,
+                        IBattleLevelProgress& levelProgress, Log& log)
+        : services{playerFormationView,
+                   enemyFormationView,
+                   playableStatesView,
+                   playerUpgradeProgress,
+                   enemyUpgradeProgress,
+                   playerConfigurationService,
+                   enemyConfigurationService,
+                   playableSpawnService,
+                   nestSpawner,
+                   storages,
+                   levelGenerator,
+                   levelProgress,
+                   log} {}
 
     PlayableNest CreatePlayer();
     PlayableNest CreateEnemy();

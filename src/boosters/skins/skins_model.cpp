@@ -34,7 +34,8 @@ void SkinsModel::Describe(Archive& archive) {
 }
 
 void SkinsModel::Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
-                           GameResourceProvider& resourceProvider, CustomAdsService& ads, GameAnalytics& gameAnalytics) {
+                           GameResourceProvider& resourceProvider, CustomAdsService& ads,
+                           GameAnalytics& gameAnalytics) {
     BasicRemoteConfig::Construct(source);
     this->random = &random;
     this->time = &time;
