@@ -29,6 +29,12 @@ struct Farmer {
     std::unique_ptr<Service<'x'>> tool;
 };
 
+/// Asks for every ticker there is, the parent's too.
+struct Foreman {
+    explicit Foreman(All<ITickable> crew) : crew(std::move(crew.items)) {}
+    std::vector<ITickable*> crew;
+};
+
 class ContainerTest : public testing::Test {
 protected:
     Diary diary;
@@ -47,6 +53,9 @@ TEST_F(ContainerTest, RolesAreServedInBindingOrderAndInstancesEndInReverse) {
         child.Tick();
         EXPECT_EQ(child.ResolveAll<ITickable>().size(), 2u);
         EXPECT_EQ(parent.TryResolve<Service<'a'>>(), nullptr);
+        const auto foreman = child.Create<Foreman>();
+        EXPECT_EQ(foreman->crew,
+                  (std::vector<ITickable*>{&child.Resolve<Service<'b'>>(), &child.Resolve<Service<'a'>>()}));
     }
     EXPECT_EQ(diary.text, "ibiatbta~a~b");
 }

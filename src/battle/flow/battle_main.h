@@ -242,15 +242,15 @@ using NestSkipCommand = NestCommand<&NestController::SkipLevel>;
 /// A new command for every step.
 class NestCommandsFactory {
 public:
-    explicit NestCommandsFactory(Container& container) : container(container) {}
+    explicit NestCommandsFactory(NestController& controller) : controller(controller) {}
 
     template <class T>
     std::unique_ptr<ICommand> Create() {
-        return std::make_unique<T>(container.Resolve<NestController>());
+        return std::make_unique<T>(controller);
     }
 
 private:
-    Container& container;
+    NestController& controller;
 };
 
 class IBattleStartable {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/di/container.h"
 
@@ -24,6 +25,12 @@ private:
     mutable T* instance = nullptr;
 };
 
+/// Every service bound as T, here and in the parents, in binding order.
+template <class T>
+struct All {
+    std::vector<T*> items;
+};
+
 namespace detail {
 
 template <class T>
@@ -32,6 +39,8 @@ template <class T>
 constexpr bool IsPassedByValue<Lazy<T>> = true;
 template <class T>
 constexpr bool IsPassedByValue<std::unique_ptr<T>> = true;
+template <class T>
+constexpr bool IsPassedByValue<All<T>> = true;
 
 /// Stands for one parameter of `Owner` and turns into whatever that parameter is.
 template <class Owner, std::size_t Position>
@@ -51,6 +60,10 @@ struct Argument {
     template <class T>
     operator std::unique_ptr<T>() const {
         return container.ResolveTransient<T>();
+    }
+    template <class T>
+    operator All<T>() const {
+        return {container.ResolveAll<T>()};
     }
 };
 

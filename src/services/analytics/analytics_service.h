@@ -22,10 +22,8 @@ private:
 /// and disturbs neither the others nor the caller.
 class AnalyticsService final : public IAnalyticsService {
 public:
-    AnalyticsService(Container& container, CommonParametersProvider& commonParametersProvider, Log& log)
-        : networks(container.ResolveAll<IAnalyticsNetwork>()),
-          commonParametersProvider(commonParametersProvider),
-          log(log) {}
+    AnalyticsService(All<IAnalyticsNetwork> networks, CommonParametersProvider& commonParametersProvider, Log& log)
+        : networks(std::move(networks.items)), commonParametersProvider(commonParametersProvider), log(log) {}
 
     std::string_view Name() const override { return "AnalyticsService"; }
     void Init() override;

@@ -29,8 +29,15 @@ void BattleBoosterWindowView::SetViewInteractable(bool isInteractable) {
     canvasGroup->interactable = isInteractable;
 }
 
-void BattleBoosterWindowController::Construct(Container& container) {
-    container.ResolveInto(boosters, flow, analytics, vibration, audio, remoteConfig);
+void BattleBoosterWindowController::Construct(BattleBoosterModelContainer& boosters, colony::ScreenFlow& flow,
+                                              GameAnalytics& analytics, VibrationController& vibration,
+                                              GameAudioController& audio, GameRemoteConfig& remoteConfig) {
+    this->boosters = &boosters;
+    this->flow = &flow;
+    this->analytics = &analytics;
+    this->vibration = &vibration;
+    this->audio = &audio;
+    this->remoteConfig = &remoteConfig;
 }
 
 void BattleBoosterWindowController::DoInitialize() {
@@ -110,13 +117,8 @@ void BattleStrengthBoosterController::Activate(bool forAds) {
     boosters->AntStrengthModel().ActivateBooster(forAds);
 }
 
-BattleSugarBoosterController::BattleSugarBoosterController()
-    : BattleBoosterWindowController(Placements::BattleModeFreeSugar) {}
-
-void BattleSugarBoosterController::Construct(Container& container, PlayerUpgradeProgressModel& army) {
-    BattleBoosterWindowController::Construct(container);
-    playerNestProgressModel = &army;
-}
+BattleSugarBoosterController::BattleSugarBoosterController(PlayerUpgradeProgressModel& army)
+    : BattleBoosterWindowController(Placements::BattleModeFreeSugar), playerNestProgressModel(&army) {}
 
 const BasicBattleBooster& BattleSugarBoosterController::Booster() const {
     return boosters->ExtraSugarModel();

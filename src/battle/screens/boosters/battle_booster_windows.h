@@ -41,7 +41,8 @@ public:
     };
 
     explicit BattleBoosterWindowController(const char* placement) : placement(placement) {}
-    void Construct(Container& container);
+    void Construct(BattleBoosterModelContainer& boosters, colony::ScreenFlow& flow, GameAnalytics& analytics,
+                   VibrationController& vibration, GameAudioController& audio, GameRemoteConfig& remoteConfig);
 
     Task<> ShowWindow() override;
 
@@ -105,8 +106,7 @@ private:
 class BattleSugarBoosterController final : public BattleBoosterWindowController {
 public:
     using ViewType = BattleSugarBoosterView;
-    BattleSugarBoosterController();
-    void Construct(Container& container, PlayerUpgradeProgressModel& army);
+    explicit BattleSugarBoosterController(PlayerUpgradeProgressModel& army);
 
 private:
     const BasicBattleBooster& Booster() const override;

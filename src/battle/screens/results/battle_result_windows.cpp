@@ -8,6 +8,7 @@
 #include "colony/screens/common/flying_icons.h"
 #include "colony/screens/common/screen_flow.h"
 #include "core/audio/game_audio_controller.h"
+#include "core/windows/window_commands.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "services/ads/custom_ads_service.h"
@@ -128,10 +129,22 @@ Task<> BattleResultWindowView::AnimateClaim(int rewardCount) {
     return isGems ? flyingGems->Fly(count, showcase, gemIcon) : flyingSugar->Fly(count, showcase, sugarIcon);
 }
 
-void BattleResultWindowController::Construct(Container& container, Lazy<colony::IPopupProvider> popups) {
-    container.ResolveInto(flow, windows, ads, analytics, loadable, restorable, levelInfo, currency, vibration, audio);
+void BattleResultWindowController::Construct(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow,
+                                             CustomAdsService& ads, GameAnalytics& analytics, IBattleLoadable& loadable,
+                                             IBattleRestorable& restorable, IBattleLevelInfo& levelInfo,
+                                             BattleCurrencyProgressModel& currency, VibrationController& vibration,
+                                             GameAudioController& audio, Lazy<colony::IPopupProvider> popups) {
+    this->flow = &flow;
+    this->showWindow = &showWindow;
+    this->ads = &ads;
+    this->analytics = &analytics;
+    this->loadable = &loadable;
+    this->restorable = &restorable;
+    this->levelInfo = &levelInfo;
+    this->currency = &currency;
+    this->vibration = &vibration;
+    this->audio = &audio;
     popupProvider = popups;
-    model = &resolveModel(container);
 }
 
 void BattleResultWindowController::DoInitialize() {
@@ -193,7 +206,7 @@ Task<> BattleResultWindowController::ClaimRewardAndContinue(SuperNumber reward) 
     } else {
         restorable->RestoreBattle();
     }
-    if (flow->Has<BattleGameWindowController>()) co_await windows->ShowWindow<BattleGameWindowController>();
+    if (flow->Has<BattleGameWindowController>()) co_await showWindow->Create().Execute<BattleGameWindowController>();
     vibration->PlayVibration(kind.haptic);
 }
 

@@ -112,10 +112,13 @@ private:
 /// sets up the next fight and opens the battle screen again. One outcome for each showing.
 class BattleResultWindowController : public WindowController {
 public:
-    /// `ResolveModel` finds the window's own model.
-    BattleResultWindowController(const BattleResultKind& kind, BattleResultWindowModel& (*resolveModel)(Container&))
-        : kind(kind), resolveModel(resolveModel) {}
-    void Construct(Container& container, Lazy<colony::IPopupProvider> popups);
+    /// Each kind of result comes with its own model; the services they share come through `Construct`.
+    BattleResultWindowController(const BattleResultKind& kind, BattleResultWindowModel& model)
+        : kind(kind), model(&model) {}
+    void Construct(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow, CustomAdsService& ads,
+                   GameAnalytics& analytics, IBattleLoadable& loadable, IBattleRestorable& restorable,
+                   IBattleLevelInfo& levelInfo, BattleCurrencyProgressModel& currency, VibrationController& vibration,
+                   GameAudioController& audio, Lazy<colony::IPopupProvider> popups);
 
     Task<> ShowWindow() override;
     const BattleResultWindowModel& Model() const { return *model; }
@@ -130,10 +133,9 @@ private:
     Task<> ClaimRewardAndContinue(SuperNumber reward);
 
     const BattleResultKind& kind;
-    BattleResultWindowModel& (*resolveModel)(Container&);
-    BattleResultWindowModel* model = nullptr;
+    BattleResultWindowModel* model;
     colony::ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    ShowWindowCommandProvider* showWindow = nullptr;
     CustomAdsService* ads = nullptr;
     GameAnalytics* analytics = nullptr;
     Lazy<colony::IPopupProvider> popupProvider;
@@ -148,11 +150,6 @@ private:
     bool isClaimed = false;
 };
 
-template <class Model>
-BattleResultWindowModel& ResolveModel(Container& container) {
-    return container.Resolve<Model>();
-}
-
 class BattleVictoryNormalWindowView final : public BattleResultWindowView {};
 class BattleVictoryBossWindowView final : public BattleResultWindowView {};
 class BattleLoseWindowView final : public BattleResultWindowView {};
@@ -162,8 +159,8 @@ class BattleVictoryNormalWindowController final : public BattleResultWindowContr
 public:
     using ViewType = BattleVictoryNormalWindowView;
     static const BattleResultKind Kind;
-    BattleVictoryNormalWindowController()
-        : BattleResultWindowController(Kind, ResolveModel<BattleVictoryNormalWindowModel>) {}
+    explicit BattleVictoryNormalWindowController(BattleVictoryNormalWindowModel& model)
+        : BattleResultWindowController(Kind, model) {}
 };
 
 /// A won boss level, which pays gems.
@@ -171,8 +168,8 @@ class BattleVictoryBossWindowController final : public BattleResultWindowControl
 public:
     using ViewType = BattleVictoryBossWindowView;
     static const BattleResultKind Kind;
-    BattleVictoryBossWindowController()
-        : BattleResultWindowController(Kind, ResolveModel<BattleVictoryBossWindowModel>) {}
+    explicit BattleVictoryBossWindowController(BattleVictoryBossWindowModel& model)
+        : BattleResultWindowController(Kind, model) {}
 };
 
 /// A lost fight, which still pays the damage dealt in sugar, and sets up the same level again.
@@ -180,7 +177,7 @@ class BattleLoseWindowController final : public BattleResultWindowController {
 public:
     using ViewType = BattleLoseWindowView;
     static const BattleResultKind Kind;
-    BattleLoseWindowController() : BattleResultWindowController(Kind, ResolveModel<BattleLoseWindowModel>) {}
+    explicit BattleLoseWindowController(BattleLoseWindowModel& model) : BattleResultWindowController(Kind, model) {}
 };
 
 }  // namespace battle

@@ -2,18 +2,15 @@
 
 #include "core/flow/app_events_broadcaster.h"
 #include "core/saves/data_container.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "services/ads/ads_data.h"
 
 namespace colony {
 
-void FullScreenView::Initialize() {
-    Container& container = GetNode().GetScene().GetContainer();
-    adsData = &container.Resolve<DataContainer>().GetData<AdsData>();
-    subscriptions += container.Resolve<AppEventsBroadcaster>().OnScreenSizeChange.Subscribe(
-        [this](int bannerSize) { UpdateSize(bannerSize); });
+void FullScreenView::Construct(DataContainer& dataContainer, AppEventsBroadcaster& events) {
+    adsData = &dataContainer.GetData<AdsData>();
+    subscriptions += events.OnScreenSizeChange.Subscribe([this](int bannerSize) { UpdateSize(bannerSize); });
 }
 
 Task<> FullScreenView::Show() {

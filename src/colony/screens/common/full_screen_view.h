@@ -9,7 +9,7 @@ namespace colony {
 /// Base of the five screens that have a "bottomBar". It keeps clear of the ad banner.
 class FullScreenView : public BaseWindowView {
 public:
-    void Initialize() override;
+    void Construct(DataContainer& dataContainer, AppEventsBroadcaster& events);
     Task<> Show() override;
 
     BottomBarView& BottomBar() const { return *Find<BottomBarView>("bottomBar"); }
