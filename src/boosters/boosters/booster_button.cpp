@@ -92,14 +92,13 @@ void BoosterButtonController::OnLoad() {
     view = Find<BoosterButtonView>("button");
 }
 
-void BoosterButtonController::Construct(Container& container) {
+void BoosterButtonController::Construct(BoosterModelContainer& boosterModels, ScreenFlow& flow) {
     const auto found =
         std::find_if(Kinds.begin(), Kinds.end(), [this](const ButtonKind& each) { return each.name == booster; });
     if (found == Kinds.end()) GetNode().Reject(fmt::format("names no booster \"{}\"", booster));
     const ButtonKind& kind = *found;
-    model = &kind.model(container.Resolve<BoosterModelContainer>());
-    ScreenFlow* flow = &container.Resolve<ScreenFlow>();
-    openWindow = [flow, open = kind.open] { return open(*flow); };
+    model = &kind.model(boosterModels);
+    openWindow = [&flow, open = kind.open] { return open(flow); };
 
     subscriptions += view->OnButtonClick.Subscribe([this] { ShowPopUp(); });
     subscriptions += model->OnBecomeAvailable.Subscribe([this] { SetAvailable(); });

@@ -42,7 +42,7 @@ private:
 class BoosterButtonController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(Container& container);
+    void Construct(BoosterModelContainer& boosterModels, ScreenFlow& flow);
 
 protected:
     void OnLoad() override;

@@ -1,6 +1,6 @@
 #include "shop/popups/popup_provider.h"
 
-#include "core/windows/windows_controller.h"
+#include "core/windows/window_commands.h"
 #include "engine/host/device.h"
 #include "shop/offers/offer_models.h"
 #include "shop/offers/starter_pack_window.h"
@@ -13,7 +13,8 @@
 namespace shop {
 
 PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
-                             ShoppingService& shoppingService, WindowsController& windows, MiniShopModel& shopModel,
+                             ShoppingService& shoppingService, ShowWindowCommandProvider& showWindow,
+                             ShowModalWindowCommandProvider& showModal, MiniShopModel& shopModel,
                              InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
                              StarterPackModel& starterPackModel, IDevice& device)
     : resourceProvider(resourceProvider),
@@ -22,7 +23,8 @@ PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& 
       instagramPopupModel(instagramPopupModel),
       saleModel(saleModel),
       shoppingService(shoppingService),
-      windows(windows),
+      showWindow(showWindow),
+      showModal(showModal),
       starterPackModel(starterPackModel),
       device(device) {
     if (products.empty()) throw std::runtime_error("The catalogue holds no gem pack");
@@ -43,14 +45,14 @@ std::pair<const BaseProduct*, const BaseProduct*> PopupProvider::ChoosePacks(flo
 Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
     if (!shoppingService.IsInitialized()) co_return;
     if (starterPackModel.IsAvailable()) {
-        co_await windows.ShowModalWindow<StarterPackWindowController>();
+        co_await showModal.Create().Execute<StarterPackWindowController>();
         co_await starterPackModel.WaitForClosed();
         co_return;
     }
     const auto [closest, biggest] = ChoosePacks(gemsNeeded.ToFraction());
     shopModel.SetData(closest, biggest);
     Task<> closed = shopModel.WaitForClosed();
-    co_await windows.ShowWindow<MiniShopController>();
+    co_await showWindow.Create().Execute<MiniShopController>();
     co_await std::move(closed);
 }
 
@@ -58,7 +60,7 @@ Task<> PopupProvider::ShowNoAdsPopup() {
     if (!shoppingService.IsInitialized()) co_return;
     saleModel.Reset();
     Task<> closed = saleModel.WaitForClosed();
-    co_await windows.ShowModalWindow<SalePopupController>();
+    co_await showModal.Create().Execute<SalePopupController>();
     co_await std::move(closed);
 }
 
@@ -70,7 +72,7 @@ Task<> PopupProvider::ShowInstagramPopup() {
         ~MarkShown() { model.SetShown(); }
     } markShown{instagramPopupModel};
     Task<> closed = instagramPopupModel.WaitForClosed();
-    co_await windows.ShowModalWindow<InstagramPopupController>();
+    co_await showModal.Create().Execute<InstagramPopupController>();
     co_await std::move(closed);
 }
 

@@ -11,8 +11,9 @@ namespace shop {
 class PopupProvider : public colony::IPopupProvider {
 public:
     PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider, ShoppingService& shoppingService,
-                  WindowsController& windows, MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel,
-                  SaleModel& saleModel, StarterPackModel& starterPackModel, IDevice& device);
+                  ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+                  MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
+                  StarterPackModel& starterPackModel, IDevice& device);
 
     /// With the gems still missing: offers the smallest pack that covers them, and the biggest.
     Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) override;
@@ -29,7 +30,8 @@ private:
     InstagramPopupModel& instagramPopupModel;
     SaleModel& saleModel;
     ShoppingService& shoppingService;
-    WindowsController& windows;
+    ShowWindowCommandProvider& showWindow;
+    ShowModalWindowCommandProvider& showModal;
     StarterPackModel& starterPackModel;
     IDevice& device;
 };

@@ -36,10 +36,25 @@ auto WithWindowOf(Tab tab, Visitor visit) {
 
 }  // namespace
 
-void ScreenFlow::Construct(Container& container, Lazy<IPopupProvider> popups,
+void ScreenFlow::Construct(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+                           const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler,
+                           CustomAdsService& ads, GameAnalytics& analytics, GameRemoteConfig& remoteConfig,
+                           GameResourceProvider& resources, EconomyModelContainer& economy, AntWorldController& world,
+                           TutorialSettingsModel& tutorialSettings, Lazy<IPopupProvider> popups,
                            Lazy<IBattleCurrencyProgress> battleCurrency) {
-    container.ResolveInto(log, windows, catalog, scheduler, ads, analytics, remoteConfig, resources, economy, world,
-                          tutorialSettings);
+    this->log = &log;
+    this->showWindow = &showWindow;
+    this->showModal = &showModal;
+    this->windows = &windows;
+    this->catalog = &catalog;
+    this->scheduler = &scheduler;
+    this->ads = &ads;
+    this->analytics = &analytics;
+    this->remoteConfig = &remoteConfig;
+    this->resources = &resources;
+    this->economy = &economy;
+    this->world = &world;
+    this->tutorialSettings = &tutorialSettings;
     popupProvider = popups;
     battleCurrencyProgress = battleCurrency;
 }
@@ -56,7 +71,7 @@ bool ScreenFlow::IsPopupInFront() const {
     for (const Tab tab : {Tab::Map, Tab::Skins, Tab::Colony, Tab::Battle, Tab::Shop}) {
         if (IsInFront(tab)) return false;
     }
-    return !windows->OpenedWindows().empty();
+    return windows->AnyOpen();
 }
 
 bool ScreenFlow::CanNavigate(Tab tab) const {
@@ -78,7 +93,7 @@ Task<> ScreenFlow::ChangeScreen(Tab tab) {
     // A screen hides only the window in front. Were that a popup, its reward would be lost and the old screen would
     // stay.
     while (IsPopupInFront()) co_await scheduler->NextFrame();
-    co_await WithWindowOf(tab, [this]<class T>() { return windows->ShowWindow<T>(); });
+    co_await WithWindowOf(tab, [this]<class T>() { return showWindow->Create().Execute<T>(); });
     if (shown) co_await OfferNoAds();
 }
 

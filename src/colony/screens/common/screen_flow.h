@@ -4,8 +4,8 @@
 
 #include "colony/screens/common/choices.h"
 #include "colony/screens/common/screen_services.h"
+#include "core/windows/window_commands.h"
 #include "core/windows/window_factories.h"
-#include "core/windows/windows_controller.h"
 
 namespace colony {
 
@@ -15,7 +15,11 @@ class TutorialSettingsModel;
 /// interface's scene.
 class ScreenFlow {
 public:
-    void Construct(Container& container, Lazy<IPopupProvider> popups, Lazy<IBattleCurrencyProgress> battleCurrency);
+    void Construct(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+                   const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler, CustomAdsService& ads,
+                   GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
+                   EconomyModelContainer& economy, AntWorldController& world, TutorialSettingsModel& tutorialSettings,
+                   Lazy<IPopupProvider> popups, Lazy<IBattleCurrencyProgress> battleCurrency);
 
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
@@ -27,7 +31,7 @@ public:
     /// Opens a popup, if the game has it.
     template <class T>
     Task<> ShowModal() {
-        return Has<T>() ? windows->ShowModalWindow<T>() : Task<>();
+        return Has<T>() ? showModal->Create().Execute<T>() : Task<>();
     }
     template <class T>
     bool Has() const {
@@ -57,7 +61,9 @@ private:
     bool IsPopupInFront() const;
 
     Log* log = nullptr;
-    WindowsController* windows = nullptr;
+    ShowWindowCommandProvider* showWindow = nullptr;
+    ShowModalWindowCommandProvider* showModal = nullptr;
+    const WindowStackQuery* windows = nullptr;
     WindowCatalog* catalog = nullptr;
     Scheduler* scheduler = nullptr;
     CustomAdsService* ads = nullptr;
