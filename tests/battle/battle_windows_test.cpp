@@ -14,6 +14,8 @@
 #include "core/saves/data_container.h"
 #include "engine/host/ad_sdk.h"
 #include "services/ads/ads_data.h"
+#include "shop/popups/popup_provider.h"
+#include "shop/products/product.h"
 #include "support/screens_fixture.h"
 
 namespace tests {
@@ -424,6 +426,7 @@ TEST_F(LongBattleWindows, AGemShortfallInAVictoryGoesThroughTheMiniShopAndBack) 
     SetLevel(3);
     GiveSave("PlayerUpgradeProgressData",
              R"({"ant_power_level": 40, "ant_health_level": 40, "ant_count": {"ant-normal": 12}})");
+    GiveSave("ResourceContainer", R"({"Gems": {"Value": 0, "NotationInt": 0}})");
     driver.Start();
     Play(driver.host.files.Read(Path(SOURCE_FOLDER) / "tools/drive/scripts/battle_shortfall.txt"));
     EXPECT_THAT(Popups("battle_winresult"), ElementsAre("show", "accept"))
@@ -432,8 +435,11 @@ TEST_F(LongBattleWindows, AGemShortfallInAVictoryGoesThroughTheMiniShopAndBack) 
     driver.Until([&] { return Game().scenes.Find("Ui") && !Game().scenes.Find("Loading"); }, 30);
     EXPECT_EQ(Level().Level(), 4);
     EXPECT_GT(Sugar().SoftCurrency(), 0);
-    EXPECT_GE(Held(ResourceType::gem), 0);
-    EXPECT_LT(Held(ResourceType::gem), 200) << "the pack's gems paid for the claim";
+    // With no gems, the mini-shop's first offer is the smallest pack that covers the claim, which then took its price.
+    const int cost = BattleGameConstants::NORMAL_GEMS_FOR_MULTIPLY_REWARD;
+    const shop::BaseProduct* pack = driver.Resolve<shop::PopupProvider>().ChoosePacks(cost).first;
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(Held(ResourceType::gem), SuperNumber(static_cast<float>(pack->Count()) - cost));
 }
 
 TEST_F(LongBattleWindows, AWeakArmyIsRevivedOnceAndTakesItsLoss) {

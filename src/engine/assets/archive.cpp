@@ -142,6 +142,10 @@ std::optional<Archive> Archive::Member(std::string_view name) {
     return Child(*member, name);
 }
 
+bool Archive::Has(std::string_view name) const {
+    return IsReading() && json->is_object() && json->contains(name);
+}
+
 Archive Archive::Element(std::size_t position) {
     Json& elements = json->is_object() ? json->at(ValuesMember) : *json;
     return Child(elements[position], {}, position);

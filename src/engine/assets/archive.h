@@ -75,6 +75,8 @@ public:
     }
 
     bool IsReading() const { return mode <= Mode::ReadSave; }
+    /// Whether the text being read has this member; false when writing.
+    bool Has(std::string_view name) const;
     bool IsSave() const { return mode == Mode::ReadSave || mode == Mode::WriteSave; }
     bool IsNumber() const;
     bool IsText() const;

@@ -5,6 +5,59 @@
 
 namespace shop {
 
+namespace {
+
+/// The fields that a kind reads besides those every product has: the ones it needs, then the ones it may have.
+struct KindFields {
+    ProductKind kind;
+    std::vector<std::string_view> required;
+    std::vector<std::string_view> optional;
+};
+
+const std::vector<KindFields>& FieldsOfKinds() {
+    static const std::vector<KindFields> table = {
+        {ProductKind::Gems, {"count"}, {}},
+        {ProductKind::GemsRewarded, {"stages"}, {}},
+        {ProductKind::StarterPack, {"gems", "foodMultiplier", "boosterTime"}, {}},
+        {ProductKind::Food, {"gemPrice"}, {"nValue", "nNotation", "amount", "isRewarded"}},
+        {ProductKind::Sugar, {"gemPrice", "multiplier"}, {"amount", "isRewarded"}},
+        {ProductKind::FoodMultiplier, {"multiplier"}, {}},
+        {ProductKind::PowerMultiplier, {"multiplier"}, {}},
+        {ProductKind::SpeedMultiplier, {"multiplier"}, {}},
+        {ProductKind::SugarMultiplier, {"multiplier"}, {}},
+        {ProductKind::Skin, {"skin"}, {}},
+        {ProductKind::SkinPack, {"skins"}, {}},
+        {ProductKind::OfflineTime, {"offlineHours"}, {}},
+        {ProductKind::PermanentDna, {}, {}},
+        {ProductKind::NoAds, {}, {}},
+        {ProductKind::FreeReward, {}, {}},
+        {ProductKind::NoAdsFreeReward, {"noAdsId", "freeRewardId", "buyTogetherId"}, {"isDiscounted"}},
+    };
+    return table;
+}
+
+/// Every field that only some kinds read.
+constexpr std::array<std::string_view, 18> KindSpecificFields = {
+    "count",  "stages",       "gems",    "foodMultiplier", "boosterTime",   "gemPrice",
+    "nValue", "nNotation",    "amount",  "isRewarded",     "multiplier",    "skin",
+    "skins",  "offlineHours", "noAdsId", "freeRewardId",   "buyTogetherId", "isDiscounted"};
+
+/// An authored product gives what its kind needs, and nothing that only other kinds read: that would be ignored.
+void CheckFieldsOfKind(const Archive& archive, ProductKind kind, const std::string& id) {
+    const KindFields& fields = *std::ranges::find(FieldsOfKinds(), kind, &KindFields::kind);
+    for (const std::string_view field : KindSpecificFields) {
+        const bool fits = std::ranges::count(fields.required, field) + std::ranges::count(fields.optional, field) > 0;
+        if (archive.Has(field) && !fits)
+            archive.Reject(fmt::format("product \"{}\" has \"{}\", which its kind does not read", id, field));
+    }
+    for (const std::string_view field : fields.required) {
+        if (!archive.Has(field))
+            archive.Reject(fmt::format("product \"{}\" lacks \"{}\", which its kind needs", id, field));
+    }
+}
+
+}  // namespace
+
 void RewardedStage::Describe(Archive& archive) {
     archive.Field("gemsAmount", gemsAmount);
     archive.Field("cooldownTimer", cooldownTimer);
@@ -35,6 +88,7 @@ void BaseProduct::Describe(Archive& archive) {
     archive.Field("buyTogetherId", buyTogetherId);
     archive.Field("isDiscounted", isDiscounted);
     archive.Field("stages", stages);
+    if (archive.IsReading() && !archive.IsSave()) CheckFieldsOfKind(archive, kind, id);
 }
 
 ProductType BaseProduct::Type() const {
