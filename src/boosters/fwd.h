@@ -4,11 +4,9 @@
 
 namespace core {
 class ObjectToRenderTextureRendererController;
-class WindowsController;
 }  // namespace core
 
 namespace colony {
-class PopUpCallbacks;
 class ScreenFlow;
 struct TutorSaveData;
 struct WorldSaveData;

@@ -13,6 +13,7 @@ class DataContainer;
 class GameAudioController;
 class HideModalWindowCommandProvider;
 class HideWindowCommandProvider;
+class PopUpCallbacks;
 class SceneLoader;
 class ShowModalWindowCommandProvider;
 class ShowWindowCommandProvider;

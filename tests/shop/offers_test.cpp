@@ -1,7 +1,7 @@
 #include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "colony/economy/grow_ant_model.h"
-#include "colony/screens/common/pop_up_callbacks.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
 #include "shop_fixture.h"

@@ -2,11 +2,11 @@
 
 #include "boosters/wheel/wheel_window.h"
 #include "boosters/wheel/wheel_window_model.h"
-#include "colony/screens/common/pop_up_callbacks.h"
 #include "colony/screens/common/screen_flow.h"
 #include "colony/screens/welcome_back/welcome_back_controller.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/world/ant_world_controller.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "core/saves/data_container.h"
 #include "core/windows/window_commands.h"
 #include "engine/async/when.h"

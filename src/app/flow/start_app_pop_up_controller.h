@@ -17,7 +17,7 @@ namespace app {
 class StartAppPopUpController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(const colony::PopUpCallbacks& callbacks, colony::WelcomeBackController& welcomeBack,
+    void Construct(const PopUpCallbacks& callbacks, colony::WelcomeBackController& welcomeBack,
                    const boosters::WheelWindowModel& wheel, colony::ScreenFlow& flow, const WindowStackQuery& windows,
                    const shop::StarterPackModel& starterPack, const colony::AntWorldController& world,
                    DataContainer& dataContainer);
@@ -38,7 +38,7 @@ private:
 
     /// Milliseconds before each window.
     int showDelay = 200;
-    const colony::PopUpCallbacks* callbacks = nullptr;
+    const PopUpCallbacks* callbacks = nullptr;
     colony::WelcomeBackController* welcomeBack = nullptr;
     const boosters::WheelWindowModel* wheel = nullptr;
     colony::ScreenFlow* flow = nullptr;

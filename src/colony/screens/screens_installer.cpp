@@ -1,6 +1,5 @@
 #include "colony/screens/screens_installer.h"
 
-#include "colony/screens/common/pop_up_callbacks.h"
 #include "colony/screens/common/resource_counter.h"
 #include "colony/screens/common/screen_flow.h"
 #include "colony/screens/game_screen/game_screen_window.h"
@@ -12,6 +11,7 @@
 #include "colony/screens/victory/victory_window_controller.h"
 #include "colony/screens/welcome_back/welcome_back_controller.h"
 #include "colony/screens/welcome_back/welcome_back_window_controller.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "engine/engine.h"
 
 namespace colony {

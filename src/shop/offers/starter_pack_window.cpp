@@ -1,7 +1,7 @@
 #include "shop/offers/starter_pack_window.h"
 
 #include "colony/economy/economy_model_container.h"
-#include "colony/screens/common/pop_up_callbacks.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "core/numbers/number_format.h"
 #include "engine/engine.h"
 #include "engine/tween/animate.h"

@@ -2,9 +2,9 @@
 
 #include "colony/economy/economy_model_container.h"
 #include "colony/resources/game_resource_provider.h"
-#include "colony/screens/common/pop_up_callbacks.h"
 #include "colony/screens/common/screen_flow.h"
 #include "colony/screens/welcome_back/welcome_back_controller.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "services/ads/placements.h"
 #include "services/analytics/game_analytics.h"
 #include "services/remote_config/game_remote_config.h"

@@ -5,7 +5,6 @@
 
 namespace colony {
 
-class PopUpCallbacks;
 class ScreenFlow;
 class WelcomeBackController;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colony/fwd.h"
+#include "core/fwd.h"
 #include "engine/base/event.h"
 
-namespace colony {
+namespace core {
 
 /// How the windows of the start popup chain say that they have closed, which each must do however it was closed.
 /// One for the interface's scene.
@@ -18,4 +18,4 @@ public:
     Event<> OnWheelPopUpClose;
 };
 
-}  // namespace colony
+}  // namespace core
