@@ -1,5 +1,6 @@
 #include "services/remote_config/game_remote_config.h"
 #include "support/colony_fixture.h"
+#include "support/loopback_server.h"
 
 namespace tests {
 
@@ -94,6 +95,39 @@ TEST_F(EconomyTest, TheRemoteKeysAreThoseThatServersUse) {
                 testing::EndsWith("RefillLimit_baseLimitNotation RefillLimit_limitMultiplier "));
     EXPECT_THAT(keys(driver.Resolve<GrowAntModel>()),
                 testing::EndsWith("GrowAnt_maxGrowPartCount GrowAnt_maxCooldown "));
+}
+
+TEST_F(EconomyTest, ARemoteValueThatIsNoneOfItsFieldIsRefusedByItsKeyAndALargeOneApplies) {
+    LoopbackServer server;
+    server.Serve("/config", R"({"TapFood_baseFoodNotation": "nan", "TapFood_baseCostNotation": "INF",
+        "TapFood_baseFoodValue": "inf", "TapFood_baseCostValue": "NaN", "AntPower_basePowerNotation": "k1",
+        "AntPower_baseCostNotation": "abcd", "RefillSpeed_baseSpeedNotation": "x", "RefillLimit_baseLimitNotation": "ZZZ",
+        "RefillLimit_baseCostNotation": "aa"})");
+    const auto shown = [&] {
+        const auto& economy = Economy();
+        return fmt::format("{} {} {} {} {}", economy.TapFoodModel().FoodValue().ToLine(),
+                           economy.TapFoodModel().Cost().ToLine(), economy.AntPowerModel().Power().ToLine(),
+                           economy.AntPowerModel().Cost().ToLine(), economy.RefillSpeedModel().Speed().ToLine());
+    };
+    StartColony();
+    const std::string authored = shown();
+    const SuperNumber limitCost = Economy().RefillLimitModel().Cost();
+
+    // The first start with a server may load the colony before the answer comes; the next one has it from the start.
+    driver.host.options.config.values["remoteConfigUrl"] = server.Url("/config");
+    for (int start = 0; start < 2; ++start) {
+        driver.Quit();
+        StartColony();
+    }
+    EXPECT_EQ(shown(), authored);
+    for (const char* key :
+         {"TapFood_baseFoodNotation", "TapFood_baseCostNotation", "TapFood_baseFoodValue", "TapFood_baseCostValue",
+          "AntPower_basePowerNotation", "AntPower_baseCostNotation", "RefillSpeed_baseSpeedNotation"}) {
+        EXPECT_GE(driver.host.log.Count(fmt::format("\"{}\" is ignored", key)), 1) << key;
+    }
+    EXPECT_EQ(Economy().RefillLimitModel().Limit().NotationInt(), SuperNumber::LargestNotation);
+    EXPECT_EQ(Economy().RefillLimitModel().Cost().NotationInt(), limitCost.NotationInt() + 5);
+    EXPECT_EQ(driver.host.log.Count("RefillLimit_"), 0);
 }
 
 TEST_F(EconomyTest, EachAntNeedsMoreTapsAndEachTapCostsMore) {

@@ -74,6 +74,18 @@ TEST_F(RemoteContentTest, ALevelIsDownloadedOnceTheServerWorksAndThenPlaysOfflin
     EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
 }
 
+TEST_F(RemoteContentTest, AHostThatAnswersTheProbeAndThenStallsHoldsTheStartForSecondsOnly) {
+    GiveSave("WorldSaveData", R"({"LocationID": "Picnic", "LocationSaves": {"Forest": {"State": 3},
+        "Picnic": {"State": 2, "LevelNumber": 1}}})");
+    server.Serve("/RequestTest/", "up");
+    for (const Path& file : driver.host.files.List(build.path / "served")) server.Hang("/" + file.string());
+    driver.host.http.patience = {};
+    StartGame();
+    driver.Until([&] { return World().IsLoaded(); }, 30);
+    EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
+    EXPECT_GE(driver.host.log.Count("was not downloaded"), 1);
+}
+
 TEST_F(RemoteContentTest, ClosingTheWindowStepsBackToALevelOnTheDevice) {
     StartColony();
     TravelAndFail();

@@ -61,13 +61,20 @@ TEST(SuperNumber, SuffixesParseBackToTheirExponents) {
     const std::pair<const char*, int> names[] = {{"k", 1},    {"x", 0},     {"AA", 5},     {"ba", 31},
                                                  {"zz", 680}, {"aaa", 681}, {"baa", 1357}, {"abcd", 18256}};
     for (const auto& [name, exponent] : names) EXPECT_EQ(N::ConvertToInt(name), exponent) << name;
+
+    for (const char* known : {"", "k", "T", "AA", "zz", "Zzz", "naa"}) EXPECT_TRUE(N::IsKnownNotation(known)) << known;
+    for (const char* unknown : {"x", "nan", "NaN", "INF", "abcd", "a1", "e+9", " K"}) {
+        EXPECT_FALSE(N::IsKnownNotation(unknown)) << unknown;
+    }
 }
 
 TEST(SuperNumber, SettingsWriteItInThreeWays) {
     std::vector<N> amounts;
     ReadJson(R"([1500, "1.5K", [1.5, 1]])", amounts);
     EXPECT_THAT(amounts, testing::ElementsAre(N(1500), N(1500), N(1500)));
-    EXPECT_THAT([&] { ReadJson(R"(["lots"])", amounts); }, FailsWith("is no amount"));
+    for (const char* text : {R"(["lots"])", R"(["1e40"])", R"(["2nan"])", R"(["3Kx9"])"}) {
+        EXPECT_THAT([&] { ReadJson(text, amounts); }, FailsWith("is no amount")) << text;
+    }
 }
 
 TEST(NumberFormat, RoundsHalvesAwayFromZero) {

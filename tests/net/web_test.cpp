@@ -62,6 +62,53 @@ TEST_F(WebTest, AHangingServerTimesOutWhileFramesGoOn) {
     EXPECT_NEAR(Game().time.unscaledNow, 5, 0.1);
 }
 
+/// A server that sends a byte every `secondsPerByte` of game time, and the whole answer after `seconds`.
+class TricklingHttp final : public IHttp {
+public:
+    TricklingHttp(const Time& time, double secondsPerByte, double seconds)
+        : time(time), secondsPerByte(secondsPerByte), seconds(seconds) {}
+
+    std::unique_ptr<IHttpTransfer> Get(const std::string&, std::size_t) override {
+        return std::make_unique<Transfer>(*this, time.unscaledNow);
+    }
+
+private:
+    struct Transfer final : IHttpTransfer {
+        Transfer(const TricklingHttp& server, double start) : server(server), start(start) {}
+        std::optional<HttpResponse> Poll() override {
+            if (server.time.unscaledNow - start < server.seconds) return std::nullopt;
+            return HttpResponse{.status = 200, .body = "done"};
+        }
+        std::size_t ReceivedBytes() const override {
+            return server.secondsPerByte > 0 ? std::size_t((server.time.unscaledNow - start) / server.secondsPerByte)
+                                             : 0;
+        }
+        const TricklingHttp& server;
+        double start;
+    };
+
+    const Time& time;
+    double secondsPerByte;
+    double seconds;
+};
+
+TEST_F(WebTest, ARequestThatReceivesNothingForAWhileStallsAndASlowOneGoesOn) {
+    const auto get = [&](double secondsPerByte) {
+        TricklingHttp http(Game().time, secondsPerByte, 100);
+        Web web(http, driver.host.device, Game().scheduler, Game().time);
+        const double start = Game().time.unscaledNow;
+        auto task = web.Get({.url = "https://content.example/bundle", .timeoutSeconds = 180, .stallSeconds = 15});
+        driver.Until([&] { return task.IsDone(); }, 200);
+        return std::pair(task.Result().error, Game().time.unscaledNow - start);
+    };
+    const auto [stalled, stalledAfter] = get(0);
+    EXPECT_THAT(stalled, HasSubstr("nothing arrived"));
+    EXPECT_NEAR(stalledAfter, 15, 0.1);
+    const auto [slow, slowAfter] = get(14);
+    EXPECT_EQ(slow, "");
+    EXPECT_NEAR(slowAfter, 100, 0.1);
+}
+
 TEST_F(WebTest, OfflineNothingIsSent) {
     driver.host.device.online = false;
     EXPECT_FALSE(Get({server.Url("/")}).Succeeded());

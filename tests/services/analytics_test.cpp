@@ -89,18 +89,38 @@ TEST_F(Analytics, EventsWaitForASlowSdkAndOneThatThrowsDisturbsNobody) {
     EXPECT_EQ(sdks.Last("game_start_battle", Family).At("battle_number"), AnalyticsValue(std::int64_t{1}));
 }
 
-TEST_F(Analytics, InstallEventsAreRaisedOnceAndOneBeforeConsentIsLost) {
+TEST_F(Analytics, InstallEventsWaitForTheAnalyticsConsentAndAreRaisedOnce) {
     driver.host.store.trackingStatus = TrackingStatus::DENIED;
     driver.Start();
     Get<GameAnalytics>().TrackInstall();
-    driver.Wait(5.1);
+    driver.Wait(20);  // The player is still on the consent dialog.
+    Share(false);
+    driver.Wait(1);
+    EXPECT_THAT(sdks.sent, IsEmpty());
+
+    // Refused, they wait for a later start.
+    Get<DataContainer>().Save();
+    driver.Restart();
+    Get<GameAnalytics>().TrackInstall();
+    Share(false);
+    driver.Wait(6);
+    EXPECT_THAT(sdks.sent, IsEmpty());
+
     Share(true);
     driver.host.store.OnPluginMessage("{from: ad}");
-    Get<GameAnalytics>().TrackInstall();
-    driver.Wait(5.1);
-    EXPECT_THAT(sdks.Events(), ElementsAre("bi_install_aso", "idfa_show"));
+    driver.Wait(0.1);
+    EXPECT_THAT(sdks.Events(), ElementsAre("bi_install", "bi_install_aso", "idfa_show"));
     EXPECT_EQ(sdks.Last("bi_install_aso").At("store_ad_json"), AnalyticsValue("{from: ad}"));
-    EXPECT_FALSE(sdks.Last("bi_install_aso").Contains("gems"));
+    EXPECT_FALSE(sdks.Last("bi_install").Contains("gems"));
+
+    Get<DataContainer>().Save();
+    driver.Restart();
+    Share(true);
+    Get<GameAnalytics>().TrackInstall();
+    Share(false);
+    Share(true);
+    driver.Wait(6);
+    EXPECT_THAT(sdks.Events(), ElementsAre("bi_install", "bi_install_aso", "idfa_show"));
 }
 
 TEST_F(Analytics, MilestonesCountSessionsDaysLevelsAndAds) {

@@ -155,7 +155,9 @@ TEST_F(ServiceScreens, AMailWrittenOfflineSaysNotAvailableForTheRestOfTheRun) {
     OpenSettings();
     const int before = server.Requests("/json/");
     driver.host.device.online = false;
-    Play("tap SettingsWindowView/contactUsButton\nwait 0.3");
+    Play("tap SettingsWindowView/contactUsButton");
+    EXPECT_EQ(links.size(), 1u);  // At once: there is nothing to wait for.
+    driver.Wait(0.3);
     driver.host.device.online = true;
     Play("tap SettingsWindowView/contactUsButton\nwait 0.3");
     EXPECT_EQ(server.Requests("/json/"), before);

@@ -6,6 +6,7 @@
 #include "colony/world/baked/baked_level.h"
 #include "colony/world/baked/level_file.h"
 #include "colony/world/content/content_catalogue.h"
+#include "core/numbers/super_number.h"
 #include "drive/virtual_host.h"
 #include "engine/assets/bytes.h"
 #include "engine/async/scheduler.h"
@@ -90,14 +91,18 @@ void ReadRemoteConfig(std::string_view bytes) {
     for (const auto& [key, value] : json->items()) {
         Check(values.HasKey(key), "a key of the stored answer is missing");
         std::string text;
+        std::string notation;
         int whole = 0;
         std::int64_t large = 0;
         float single = 0;
         double real = 0;
         bool toggle = false;
-        const services::RemoteTarget targets[] = {&text, &whole, &large, &single, &real, &toggle, std::monostate()};
+        const CheckedText suffix{&notation, core::SuperNumber::IsKnownNotation};
+        const services::RemoteTarget targets[] = {&text, &whole,  &large, &single,
+                                                  &real, &toggle, suffix, std::monostate()};
         for (const services::RemoteTarget target : targets) Takes([&] { values.Read(key, target); });
         Check(std::isfinite(single) && std::isfinite(real), "a remote number is not finite");
+        Check(core::SuperNumber::IsKnownNotation(notation), "a remote notation is no suffix");
     }
 }
 

@@ -18,7 +18,7 @@ std::string Key(std::string_view prefix, std::string_view field) {
 
 void BasicBattleBooster::DescribeCost(Archive& archive, std::string_view prefix) {
     archive.Remote("costValue", costValue, Key(prefix, "costValue"));
-    archive.Remote("costNotation", costNotation, Key(prefix, "costNotation"));
+    archive.Remote("costNotation", costNotation, Key(prefix, "costNotation"), SuperNumber::IsKnownNotation);
 }
 
 void BasicBattleBooster::DescribeDelay(Archive& archive, std::string_view prefix) {

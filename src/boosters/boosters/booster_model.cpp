@@ -16,7 +16,7 @@ void BoosterModel::DescribeDurations(Archive& archive) {
 
 void BoosterModel::DescribeCost(Archive& archive) {
     Setting(archive, "baseCostValue", baseCostValue);
-    Setting(archive, "baseCostNotation", baseCostNotation);
+    Setting(archive, "baseCostNotation", baseCostNotation, SuperNumber::IsKnownNotation);
 }
 
 void BoosterModel::DescribeTimers(Archive& archive) {

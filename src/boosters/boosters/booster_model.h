@@ -54,10 +54,10 @@ public:
     Event<float> OnOfferDurationUpdate;
 
 protected:
-    /// A setting whose remote key is "<prefix>_<name>".
-    template <class T>
-    void Setting(Archive& archive, std::string_view name, T& value) {
-        archive.Remote(name, value, fmt::format("{}_{}", prefix, name));
+    /// A setting whose remote key is "<prefix>_<name>", with the check of a text if it has one.
+    template <class T, class... Check>
+    void Setting(Archive& archive, std::string_view name, T& value, Check... accepts) {
+        archive.Remote(name, value, fmt::format("{}_{}", prefix, name), accepts...);
     }
     void DescribeDurations(Archive& archive);
     void DescribeCost(Archive& archive);

@@ -68,9 +68,9 @@ void BonusFoodBoosterModel::Grant(bool isForAds) {
 void BonusGemsBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     Setting(archive, "gemsForAdsValue", gemsForAdsValue);
-    Setting(archive, "gemsForAdsNotation", gemsForAdsNotation);
+    Setting(archive, "gemsForAdsNotation", gemsForAdsNotation, SuperNumber::IsKnownNotation);
     Setting(archive, "gemsForFreeValue", gemsForFreeValue);
-    Setting(archive, "gemsForFreeNotation", gemsForFreeNotation);
+    Setting(archive, "gemsForFreeNotation", gemsForFreeNotation, SuperNumber::IsKnownNotation);
     DescribeTimers(archive);
 }
 

@@ -22,9 +22,11 @@ void WheelWindowModel::Describe(Archive& archive) {
     archive.Remote("adsMultiplier", adsMultiplier, "WheelWindow_adsMultiplier");
     archive.Remote("gemMultiplier", gemMultiplier, "WheelWindow_gemMultiplier");
     archive.Remote("gemSpinCostValue", gemSpinCostValue, "WheelWindow_spinCostValue");
-    archive.Remote("gemSpinCostNotation", gemSpinCostNotation, "WheelWindow_spinCostNotation");
+    archive.Remote("gemSpinCostNotation", gemSpinCostNotation, "WheelWindow_spinCostNotation",
+                   SuperNumber::IsKnownNotation);
     archive.Remote("gemMultiplierCostValue", gemMultiplierCostValue, "WheelWindow_multiplierCostValue");
-    archive.Remote("gemMultiplierCostNotation", gemMultiplierCostNotation, "WheelWindow_multiplierCostNotation");
+    archive.Remote("gemMultiplierCostNotation", gemMultiplierCostNotation, "WheelWindow_multiplierCostNotation",
+                   SuperNumber::IsKnownNotation);
     archive.Remote("noThanksDelay", noThanksDelay, "WheelWindow_noThanksDelay");
     archive.Remote("resultNoThanksDelay", resultNoThanksDelay, "WheelWindow_resultNoThanksDelay");
 }

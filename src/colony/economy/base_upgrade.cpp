@@ -11,7 +11,7 @@ std::string BaseUpgrade::CostUI() const {
 void BaseUpgrade::DescribeCost(Archive& archive, std::string_view prefix) {
     BasicRemoteConfig::Describe(archive);
     Setting(archive, prefix, "baseCostValue", baseCostValue);
-    Setting(archive, prefix, "baseCostNotation", baseCostNotation);
+    Setting(archive, prefix, "baseCostNotation", baseCostNotation, SuperNumber::IsKnownNotation);
     Setting(archive, prefix, "costMultiplier", costMultiplier);
 }
 

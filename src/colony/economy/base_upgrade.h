@@ -29,10 +29,10 @@ public:
     Event<> OnLevelUp;
 
 protected:
-    /// A setting whose remote key is "<prefix>_<name>".
-    template <class T>
-    static void Setting(Archive& archive, std::string_view prefix, std::string_view name, T& value) {
-        archive.Remote(name, value, fmt::format("{}_{}", prefix, name));
+    /// A setting whose remote key is "<prefix>_<name>", with the check of a text if it has one.
+    template <class T, class... Check>
+    static void Setting(Archive& archive, std::string_view prefix, std::string_view name, T& value, Check... accepts) {
+        archive.Remote(name, value, fmt::format("{}_{}", prefix, name), accepts...);
     }
     /// The start of every field list.
     void DescribeCost(Archive& archive, std::string_view prefix);

@@ -5,7 +5,8 @@ namespace colony {
 void LevelUpgrade::Describe(Archive& archive) {
     DescribeCost(archive, remotePrefix);
     Setting(archive, remotePrefix, fmt::format("base{}Value", valueName), baseValueMantissa);
-    Setting(archive, remotePrefix, fmt::format("base{}Notation", valueName), baseValueNotation);
+    Setting(archive, remotePrefix, fmt::format("base{}Notation", valueName), baseValueNotation,
+            SuperNumber::IsKnownNotation);
     Setting(archive, remotePrefix, fmt::format("{:c}{}Multiplier", std::tolower(valueName[0]), valueName.substr(1)),
             valueMultiplier);
 }

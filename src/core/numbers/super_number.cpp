@@ -85,6 +85,14 @@ int SuperNumber::ConvertToInt(std::string_view notation) {
     return offset + (notation.size() == 2 ? FirstTwoLetters : FirstThreeLetters);
 }
 
+bool SuperNumber::IsKnownNotation(std::string_view notation) {
+    std::string lower(notation);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (lower.size() <= 1) return lower.empty() || std::string_view("kmbt").find(lower) != std::string_view::npos;
+    return lower.size() <= 3 && lower != "nan" && lower != "inf" &&
+           std::all_of(lower.begin(), lower.end(), [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
 std::string SuperNumber::IntToLine(int notation) {
     notation = std::clamp(notation, 0, LargestNotation);
     if (notation < FirstTwoLetters) return std::string(BaseNotations[notation]);
@@ -171,7 +179,7 @@ void SuperNumber::Transfer(Archive& archive) {
         archive.Value(text);
         const std::size_t suffix = std::min(text.find_first_not_of("0123456789."), text.size());
         const auto mantissa = ParseNumber<float>(text.substr(0, suffix));
-        if (!mantissa) archive.Reject("\"" + text + "\" is no amount");
+        if (!mantissa || !IsKnownNotation(text.substr(suffix))) archive.Reject("\"" + text + "\" is no amount");
         *this = ConvertToSuperNumber(*mantissa, text.substr(suffix));
     } else if (archive.IsNumber()) {
         double value = 0;

@@ -29,6 +29,9 @@ public:
 
     /// The exponent of a suffix, in either case.
     static int ConvertToInt(std::string_view notation);
+    /// Whether the text is a suffix, in either case: "", "K", "M", "B", "T", or two or three letters. "nan" and "inf"
+    /// are not, for whoever writes them means no number at all.
+    static bool IsKnownNotation(std::string_view notation);
     /// The suffix of an exponent: "", "K", "M", "B", "T", "aa" ... "zz", "aaa" ... "zzz".
     static std::string IntToLine(int notation);
 

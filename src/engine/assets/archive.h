@@ -16,10 +16,19 @@
 
 namespace engine {
 
+/// Whether a remote text may replace a text field.
+using TextCheck = bool (*)(std::string_view text);
+
+/// A text field that takes only the remote texts that pass its check.
+struct CheckedText {
+    std::string* text;
+    TextCheck accepts;
+};
+
 /// A field that remote configuration may overwrite. A field of any other type is listed with no target.
 struct RemoteField {
     std::string name;
-    std::variant<std::monostate, std::string*, int*, std::int64_t*, float*, double*, bool*> target;
+    std::variant<std::monostate, std::string*, CheckedText, int*, std::int64_t*, float*, double*, bool*> target;
 };
 
 /// One of the types that a `unique_ptr<Base>` or `shared_ptr<Base>` field may hold; "$type" selects it. The base lists
@@ -72,6 +81,11 @@ public:
         RemoteField& field =
             remoteFields->emplace_back(RemoteField{std::string(remoteName.empty() ? name : remoteName)});
         if constexpr (std::is_assignable_v<decltype(field.target), T*>) field.target = &value;
+    }
+    /// The same for a text that remote configuration may overwrite only with one that `accepts` takes.
+    void Remote(std::string_view name, std::string& value, std::string_view remoteName, TextCheck accepts) {
+        if (mode != Mode::ListRemote) return Field(name, value);
+        remoteFields->push_back({std::string(remoteName.empty() ? name : remoteName), CheckedText{&value, accepts}});
     }
 
     bool IsReading() const { return mode <= Mode::ReadSave; }

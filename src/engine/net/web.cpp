@@ -11,11 +11,19 @@ Task<HttpResponse> Web::Get(WebRequest request) {
 
     const auto transfer = http.Get(request.url, request.sizeLimit);
     const double deadline = time.unscaledNow + request.timeoutSeconds;
+    std::size_t received = 0;
+    double lastArrival = time.unscaledNow;
     do {
         co_await scheduler.NextFrame();
         auto response = transfer->Poll();
-        if (request.onProgress) request.onProgress(transfer->ReceivedBytes());
+        const std::size_t bytes = transfer->ReceivedBytes();
+        if (request.onProgress) request.onProgress(bytes);
         if (response) co_return std::move(*response);
+        if (std::exchange(received, bytes) != bytes) {
+            lastArrival = time.unscaledNow;
+        } else if (request.stallSeconds > 0 && time.unscaledNow - lastArrival >= request.stallSeconds) {
+            co_return HttpResponse{.error = fmt::format("nothing arrived for {} seconds", request.stallSeconds)};
+        }
     } while (time.unscaledNow < deadline);
     co_return HttpResponse{.error = "the request timed out"};
 }

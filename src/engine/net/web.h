@@ -13,6 +13,8 @@ struct WebRequest {
     /// For the whole request, in unscaled game time: the time the player is away does not count.
     double timeoutSeconds = 20;
     std::size_t sizeLimit = 256 << 10;
+    /// A request that has received nothing for this long fails, in the same time. Zero for no such limit.
+    double stallSeconds = 0;
     /// Called once a frame with the bytes received so far.
     std::function<void(std::size_t)> onProgress;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/host/analytics_back_end.h"
 #include "services/share_data.h"
 
@@ -18,6 +19,12 @@ public:
 };
 
 /// All networks as one.
-class IAnalyticsService : public IAnalyticsNetwork {};
+class IAnalyticsService : public IAnalyticsNetwork {
+public:
+    /// Whether the player has allowed analytics, so that an event tracked now reaches the networks.
+    virtual bool IsTracking() const = 0;
+    /// Raised each time the player allows analytics.
+    virtual const Event<>& OnTrackingAllowed() const = 0;
+};
 
 }  // namespace services

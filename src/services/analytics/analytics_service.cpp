@@ -40,6 +40,7 @@ void AnalyticsService::ShareData(bool status) {
     log.Info("Analytics share data with status {}", TrueOrFalse(status));
     trackAnalytics = status;
     ForEachNetwork("Setting consent", [&](IAnalyticsNetwork& network) { network.ShareData(status); });
+    if (status) trackingAllowed();
 }
 
 void AnalyticsService::ForEachNetwork(std::string_view action, const std::function<void(IAnalyticsNetwork&)>& call) {

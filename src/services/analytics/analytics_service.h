@@ -29,6 +29,8 @@ public:
     void Init() override;
     void Track(std::string_view eventName, const AnalyticsParameters& parameters) override;
     void ShareData(bool status) override;
+    bool IsTracking() const override { return trackAnalytics; }
+    const Event<>& OnTrackingAllowed() const override { return trackingAllowed; }
 
 private:
     void ForEachNetwork(std::string_view action, const std::function<void(IAnalyticsNetwork&)>& call);
@@ -37,6 +39,7 @@ private:
     CommonParametersProvider& commonParametersProvider;
     Log& log;
     bool trackAnalytics = false;
+    Event<> trackingAllowed;
 };
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 #include "core/saves/data_container.h"
+#include "engine/async/when.h"
 #include "engine/host/store.h"
 #include "services/ads/ads_data.h"
 #include "services/analytics/analytics_data.h"
@@ -38,21 +39,36 @@ GameAnalytics::GameAnalytics(IAnalyticsService& analyticsService, DataContainer&
 Task<> GameAnalytics::RaiseInstallEvents() {
     co_await tasks.DelayUnscaled(DelayMs / 1000.0);
     AnalyticsData& data = dataContainer.GetData<AnalyticsData>();
-    if (!data.IsInstallTracked) {
-        Raise(Events::Install, {{Parameters::DeviceId, backEnd.AttributionId()}});
-        data.IsInstallTracked = true;
+    // A new player is usually still on the consent dialog: the events wait for analytics to be allowed, in this run or
+    // a later one.
+    for (;;) {
+        while (!analyticsService.IsTracking()) co_await WhenRaised(analyticsService.OnTrackingAllowed());
+        const bool raised = co_await RaiseMissingInstallEvents(&data);
+        if (raised) co_return;
     }
-    if (!data.IsInstallAsoTracked) {
+}
+
+Task<bool> GameAnalytics::RaiseMissingInstallEvents(AnalyticsData* data) {
+    if (!data->IsInstallTracked) {
+        data->IsInstallTracked = RaiseIfTracked(Events::Install, {{Parameters::DeviceId, backEnd.AttributionId()}});
+    }
+    if (!data->IsInstallAsoTracked) {
         const std::string details = co_await referrer.GetAttributionDetails();
-        Raise(Events::InstallAso,
-              {{Parameters::DeviceId, backEnd.AttributionId()}, {Parameters::StoreAdJson, details}});
-        data.IsInstallAsoTracked = true;
+        data->IsInstallAsoTracked = RaiseIfTracked(
+            Events::InstallAso, {{Parameters::DeviceId, backEnd.AttributionId()}, {Parameters::StoreAdJson, details}});
     }
     const TrackingStatus status = store.GetTrackingStatus();
-    if (!data.IsIdfaShown && status != TrackingStatus::NOT_DETERMINED) {
-        Raise(Events::IdfaShow, {{Parameters::IdfaStatus, EnumParameter{NameOf(status)}}});
-        data.IsIdfaShown = true;
+    if (!data->IsIdfaShown && status != TrackingStatus::NOT_DETERMINED) {
+        data->IsIdfaShown = RaiseIfTracked(Events::IdfaShow, {{Parameters::IdfaStatus, EnumParameter{NameOf(status)}}});
     }
+    co_return data->IsInstallTracked && data->IsInstallAsoTracked &&
+        (data->IsIdfaShown || status == TrackingStatus::NOT_DETERMINED);
+}
+
+bool GameAnalytics::RaiseIfTracked(std::string_view eventName, const AnalyticsParameters& parameters) {
+    if (!analyticsService.IsTracking()) return false;
+    Raise(eventName, parameters);
+    return true;
 }
 
 void GameAnalytics::PopUp(PopUpStates state, const std::string& popUpName, PopUpAcceptTypes acceptType) {

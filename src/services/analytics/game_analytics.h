@@ -9,6 +9,7 @@
 namespace services {
 
 class InstallReffererBridge;
+struct AnalyticsData;
 
 /// The catalogue of the game's analytics events, one method for each. Without consent they do nothing, and no network
 /// can make one throw. One for the project.
@@ -18,8 +19,8 @@ public:
                   IStore& store, InstallReffererBridge& referrer, Scheduler& scheduler);
 
     void Init() { analyticsService.Init(); }
-    /// Raises, after a few seconds, the install events that have not been raised yet. One raised before consent is
-    /// lost.
+    /// Raises, after a few seconds and once the player has allowed analytics, the install events that no network has
+    /// taken yet.
     void TrackInstall() { tasks.Run(RaiseInstallEvents()); }
 
     /// `acceptType` counts only when the popup is accepted.
@@ -61,6 +62,10 @@ private:
     static constexpr int DelayMs = 5000;
 
     Task<> RaiseInstallEvents();
+    /// False if the player withdrew the consent meanwhile, and an event is still to be raised.
+    Task<bool> RaiseMissingInstallEvents(AnalyticsData* data);
+    /// Tells whether the networks have taken the event: without consent, none does.
+    bool RaiseIfTracked(std::string_view eventName, const AnalyticsParameters& parameters);
     void Raise(std::string_view eventName, const AnalyticsParameters& parameters = {}) {
         analyticsService.Track(eventName, parameters);
     }

@@ -22,6 +22,13 @@ void Assign(const Json& value, std::string* target) {
     *target = TextOf(value);
 }
 
+void Assign(const Json& value, CheckedText target) {
+    std::string text;
+    Assign(value, &text);
+    if (!target.accepts(text)) Fail("it is not a value that this setting takes");
+    *target.text = std::move(text);
+}
+
 void Assign(const Json& value, bool* target) {
     const std::string text = TextOf(value);
     if (text != "true" && text != "false") Fail("expected true or false");

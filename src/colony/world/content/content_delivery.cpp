@@ -9,6 +9,8 @@ namespace {
 
 constexpr double ProbeSeconds = 10;
 constexpr double DownloadSeconds = 180;
+/// A host that answers the probe and then sends nothing would otherwise hold the player for the whole download time.
+constexpr double StallSeconds = 15;
 
 std::string UrlOf(const Engine& engine, std::string_view path) {
     return JoinUrl(engine.host.config.Get("contentUrl"), path);
@@ -64,7 +66,8 @@ Task<bool> ContentDelivery::Download(std::vector<std::string> bundles) {
 Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
     const BundleInfo& info = InfoOf(bundle);
     const auto sizeLimit = static_cast<std::size_t>(info.size);
-    const HttpResponse response = co_await engine.web.Get({UrlOf(engine, info.FileName()), DownloadSeconds, sizeLimit});
+    const HttpResponse response =
+        co_await engine.web.Get({UrlOf(engine, info.FileName()), DownloadSeconds, sizeLimit, StallSeconds});
     try {
         if (!response.Succeeded()) Fail("{}", response.error);
         if (Sha256(response.body) != info.sha256) Fail("it is not what the catalogue lists");
