@@ -1,7 +1,9 @@
 #include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "colony/economy/grow_ant_model.h"
+#include "boosters/boosters/booster_slot_container.h"
 #include "colony/screens/common/pop_up_callbacks.h"
+#include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
 #include "shop_fixture.h"
@@ -118,6 +120,40 @@ TEST_F(OffersTest, TheSaleFlipsItsDiscountEachPeriodAndABoughtOneLeavesItsSlot) 
     EXPECT_FALSE(driver.Sees(ButtonOf(Sale())));
     const auto& slots = driver.Resolve<AllOfferController>().SelectedOffers();
     EXPECT_EQ(std::ranges::count(slots, &Sale()), 1);
+}
+
+TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
+    GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+    GiveSave("SaleOfferData", R"({"IsSelected": true, "SlotIndex": 0, "FinishOfferTime": "2030-01-01T00:00:00Z"})");
+    StartColony();
+    UntilLoaded();
+    driver.Until(ButtonOf(Sale()));
+    const auto& slots = driver.Visible("MainScreenWindowView/slots").Get<BoosterSlotContainer>();
+    const auto shownPerSlot = [&] {
+        std::vector<int> shown;
+        for (const auto& slot : slots.GetNode().Children()) {
+            shown.push_back(static_cast<int>(std::ranges::count_if(
+                slot->Children(), [](const auto& button) { return drive::IsVisible(*button); })));
+        }
+        return shown;
+    };
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        World().DebugCompleteLevel();
+        TapWhenShown("VictoryWindowView/claimButton");
+        driver.UntilGone("VictoryWindowView");
+        UntilLoaded();
+        EXPECT_TRUE(slots.IsFull(Sale().Save().SlotIndex)) << "The sale still holds its slot";
+        // The next booster comes into a free slot, never the sale's.
+        driver.Wait(driver.Resolve<BoosterModelContainer>().Cooldown() + 1);
+        for (const int shown : shownPerSlot()) EXPECT_LE(shown, 1);
+        for (const auto& slot : slots.GetNode().Children()) {
+            for (const auto& button : slot->Children())
+                if (drive::IsVisible(*button)) EXPECT_TRUE(drive::CanTap(*button)) << slot->name;
+        }
+    }
+    TapWhenShown(ButtonOf(Sale()));
+    driver.Until("SalePopupView");
 }
 
 TEST_F(OffersTest, TheStarterPackOpensByItselfOnceButNotWhenBought) {
