@@ -6,12 +6,15 @@
 #include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
+#include "shop/purchase/rewarded_stage_manager.h"
+#include "shop/purchase/sale_manager.h"
 #include "shop_fixture.h"
 
 namespace tests {
 namespace {
 
 constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
 
 class OffersTest : public ShopTest {
 protected:
@@ -154,6 +157,39 @@ TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
     }
     TapWhenShown(ButtonOf(Sale()));
     driver.Until("SalePopupView");
+}
+
+TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
+    // A clock set back a day leaves every stored time a day further ahead than it was.
+    const DateTime utc = driver.host.clock.now.AddSeconds(Day);
+    const DateTime local = utc.ToLocal(driver.host.clock.offsetSeconds);
+    GiveSave("StarterPackData", fmt::format(R"({{"IsTutorComplete": true, "IsSelected": true,
+                                                 "FinishOfferTime": "{0}", "FinishCooldownTime": "{0}"}})",
+                                            utc.ToIso8601()));
+    GiveSave("SaleOfferData", fmt::format(R"({{"FinishOfferTime": "2026-01-01T00:00:00Z", "FinishCooldownTime": "{}"}})",
+                                          utc.ToIso8601()));
+    GiveSave("RewardedData", fmt::format(R"({{"StageIndex": 1, "StartTime": "{}"}})", local.ToIso8601()));
+    GiveSave("DiscountData", fmt::format(R"({{"NextDiscountTime": "{}"}})", local.ToIso8601()));
+    StartColony();
+    UntilLoaded();
+    RewardedStageManager& stages = driver.Resolve<RewardedStageManager>();
+    const auto expectWaits = [&] {
+        const DateTime now = driver.host.clock.now;
+        EXPECT_NEAR(StarterPack().Save().FinishOfferTime - now, 4 * Hour, 1);
+        EXPECT_NEAR(StarterPack().Save().FinishCooldownTime - now, 10 * Hour, 1);
+        EXPECT_NEAR(Sale().Save().FinishCooldownTime - now, 10 * Hour, 1);
+        EXPECT_NEAR(Record<DiscountData>().NextDiscountTime - now.ToLocal(driver.host.clock.offsetSeconds), 2 * Hour, 1);
+        EXPECT_THAT(stages.GetStageTimer().second, testing::AnyOf("00:05:00", "00:04:59"));
+    };
+    expectWaits();
+    EXPECT_TRUE(StarterPack().IsSelected());
+
+    // And so does a clock set back while the game runs.
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
+    driver.Step();
+    expectWaits();
+    driver.Wait(301);
+    EXPECT_TRUE(stages.GetStageTimer().first) << "The stage is free after its own wait";
 }
 
 TEST_F(OffersTest, TheStarterPackOpensByItselfOnceButNotWhenBought) {
