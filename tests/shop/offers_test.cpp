@@ -125,6 +125,20 @@ TEST_F(OffersTest, TheSaleFlipsItsDiscountEachPeriodAndABoughtOneLeavesItsSlot) 
     EXPECT_EQ(std::ranges::count(slots, &Sale()), 1);
 }
 
+TEST_F(OffersTest, AClockMovedPastTheEndOfAPeriodCoolsTheOfferDownFromNow) {
+    GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+    GiveSave("SaleOfferData", fmt::format(R"({{"IsSelected": true, "FinishOfferTime": "{}"}})",
+                                          driver.host.clock.now.AddSeconds(Hour).ToIso8601()));
+    StartColony();
+    UntilLoaded();
+    ASSERT_TRUE(Sale().IsSelected());
+    Later(3 * Hour);
+    driver.Step();
+    EXPECT_FALSE(Sale().IsSelected());
+    EXPECT_TRUE(Sale().IsSale());
+    EXPECT_NEAR(Sale().Save().FinishCooldownTime - driver.host.clock.now, 10 * Hour, 1);
+}
+
 TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
     GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
     GiveSave("SaleOfferData", R"({"IsSelected": true, "SlotIndex": 0, "FinishOfferTime": "2030-01-01T00:00:00Z"})");

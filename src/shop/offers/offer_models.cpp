@@ -96,8 +96,8 @@ void OfferModel::Tick() {
         return;
     }
     if (!save->IsSelected) return;
-    // The period ended when its time was up, also when that was while the game was away or asleep.
-    EndPeriod(save->FinishOfferTime);
+    // Seen ending now, it cools down from now; a clock moved forward past its end counts as time that has passed.
+    EndPeriod(clock->UtcNow());
     Deselect();
 }
 
