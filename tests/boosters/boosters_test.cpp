@@ -4,6 +4,7 @@
 #include "colony/ants/ant_model.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/panel.h"
 
 namespace tests {
 namespace {
@@ -121,10 +122,10 @@ TEST_F(BoostersTest, TimeAddedToAnOfferKeepsItsSlotAndADamagedSlotFallsBackToAFr
     EXPECT_FALSE(slots.IsFull(2));
 }
 
-TEST_F(BoostersTest, TheAntPowerWindowAddsTimeUpToTheCap) {
+TEST_F(BoostersTest, TheAntPowerWindowAddsTimeForAVideoOrGemsWhileItRunsUpToTheCap) {
     OnlyOffer({});
     GiveSave("AntPowerBoosterData",
-             R"({"LocationSaves": {"Forest": {"IsSelected": true, "SlotIndex": 0, "Duration": 850}}})");
+             R"({"LocationSaves": {"Forest": {"IsSelected": true, "SlotIndex": 0, "Duration": 600}}})");
     StartColony();
     const AntPowerBoosterModel& power = Boosters().AntPowerModel();
     const SuperNumber boosted = Economy().AntPowerModel().Power();
@@ -132,7 +133,16 @@ TEST_F(BoostersTest, TheAntPowerWindowAddsTimeUpToTheCap) {
 
     EXPECT_FALSE(power.IsAvailable()) << "A run that outlasted a restart is no offer";
     TapWhenShown(Slot(0));
-    EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("14m"));
+    EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("9m"));
+    EXPECT_EQ(driver.Visible("AntPowerBoosterWindowView/adsButton").Get<Panel>().color,
+              Game().assets.GetColor("green"))
+        << "A video can be had";
+    const float before = power.Duration();
+    TapWhenShown("AntPowerBoosterWindowView/adsButton");
+    driver.UntilGone("AntPowerBoosterWindowView", 10);
+    EXPECT_NEAR(power.Duration(), before + power.DurationAds(), 1);
+
+    TapWhenShown(Slot(0));
     TapWhenShown("AntPowerBoosterWindowView/gemButton");
     driver.UntilGone("AntPowerBoosterWindowView");
     EXPECT_NEAR(power.Duration(), power.MaxDuration(), 0.5);
