@@ -1,10 +1,12 @@
 #include "boosters/boosters/booster_slot_container.h"
 #include "boosters/boosters/booster_window_view.h"
 #include "boosters_fixture.h"
+#include "core/fitting/ui_content_scaler.h"
 #include "colony/ants/ant_model.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/panel.h"
+#include "engine/ui/graphics/text.h"
 
 namespace tests {
 namespace {
@@ -217,6 +219,29 @@ TEST_F(BoostersTest, ABoughtSpeedEndsTheSpeedBoosterAndKeepsItFromBeingOffered) 
     EXPECT_GT(Record<AntSpeedBoosterData>().GetSave("Forest").OfferDuration, 0) << "Armed again";
     EXPECT_FALSE(speed.IsAvailable());
     EXPECT_FALSE(speed.IsSelected());
+}
+
+TEST_F(BoostersTest, TheSpeedWindowOpensAtTheScaleAtWhichItsSheetFitsTheScreen) {
+    OnlyOffer({});
+    GiveOffer("AntSpeed", 0);
+    StartColony();
+    TapWhenShown(Slot(0));
+    driver.Until("AntSpeedWindowView/noThanksButton");
+    auto& view = driver.Visible("AntSpeedWindowView").Get<AntSpeedWindowView>();
+    const Node& frame = *view.GetNode().TryFind("frame");
+    const float canvas = frame.WorldScale().y;
+    EXPECT_FLOAT_EQ(driver.Visible("AntSpeedWindowView/fitting").Get<UIContentScaler>().GetScaleValue(), 1)
+        << "It fits as it is";
+
+    // A text long enough makes it taller than the screen.
+    driver.Visible("AntSpeedWindowView/description").Get<Text>().SetText(fmt::format("{}", fmt::join(std::vector<std::string>(300, "ants"), " ")));
+    TaskScope opening(Game().scheduler);
+    opening.Run(view.Show());
+    driver.Wait(1);
+    const float fits = driver.Visible("AntSpeedWindowView/fitting").Get<UIContentScaler>().GetScaleValue();
+    EXPECT_LT(fits, 0.9f);
+    EXPECT_NEAR(frame.WorldScale().y / canvas, fits, 1e-3);
+    EXPECT_LT(frame.GetRect().Size().y * frame.WorldScale().y, static_cast<float>(Game().screen.size.y));
 }
 
 TEST(BoosterTime, BeginsWithItsLargestUnitAndCutsDown) {

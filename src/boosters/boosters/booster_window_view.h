@@ -17,6 +17,8 @@ public:
     void SetButtonLock(bool isLocked);
     /// Hides the decline for this long, on every opening.
     void DelayClose(float seconds);
+    /// Scales in; a view whose sheet has a content scaler opens at the scale at which the sheet fits the screen.
+    Task<> Show() override;
 
     Event<> OnCloseClick;
     /// True for the video button.
@@ -28,6 +30,8 @@ protected:
 private:
     Task<> RevealClose(float seconds);
 
+    Node* content = nullptr;
+    UIContentScaler* contentScaler = nullptr;
     Panel* adsFace = nullptr;
     Text* adsLabel = nullptr;
     Text* gemLabel = nullptr;
