@@ -221,6 +221,23 @@ TEST_F(BoostersTest, ABoughtSpeedEndsTheSpeedBoosterAndKeepsItFromBeingOffered) 
     EXPECT_FALSE(speed.IsSelected());
 }
 
+TEST_F(BoostersTest, TheWindowsOfTimedBoostersGiveTheirTimesInThePlayersLanguage) {
+    OnlyOffer({});
+    GiveOffer("AutoClick", 0);
+    StartColony();
+    TapWhenShown(Slot(0));
+    driver.Until("AutoClickWindowView/noThanksButton");
+    const AutoClickBoosterModel& autoClick = Boosters().AutoClickModel();
+    for (const auto& [language, unit] : {std::pair{"English", "s"}, {"Spanish", " s"}, {"German", " Sek."}}) {
+        Game().localization.SetCurrentLanguage(language);
+        driver.Step();
+        EXPECT_EQ(driver.TextOf("AutoClickWindowView/adsButton/label"),
+                  fmt::format("{}{}", std::lround(autoClick.DurationAds()), unit));
+        EXPECT_EQ(driver.TextOf("AutoClickWindowView/gemButton/label"),
+                  fmt::format("{}{}", std::lround(autoClick.DurationGems()), unit));
+    }
+}
+
 TEST_F(BoostersTest, TheSpeedWindowOpensAtTheScaleAtWhichItsSheetFitsTheScreen) {
     OnlyOffer({});
     GiveOffer("AntSpeed", 0);

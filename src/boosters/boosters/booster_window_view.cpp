@@ -56,6 +56,14 @@ void BoosterWindowView::SetRewardTerm(const std::string& term, std::string price
     gemPrice->SetText(std::move(price));
 }
 
+void BoosterWindowView::SetRewardTimes(float forAds, float forGems, std::string price) {
+    adsLabel->SetTerm("boosters.time");
+    adsLabel->SetParameter("v", fmt::format("{}", std::lround(forAds)));
+    gemLabel->SetTerm("boosters.time");
+    gemLabel->SetParameter("v", fmt::format("{}", std::lround(forGems)));
+    gemPrice->SetText(std::move(price));
+}
+
 void BoosterWindowView::SetButtonLock(bool isLocked) {
     adsFace->SetColor(isLocked ? "grey" : "green");
 }

@@ -13,6 +13,8 @@ public:
     void SetRewards(std::string forAds, std::string forGems, std::string price);
     /// The same gift either way.
     void SetRewardTerm(const std::string& term, std::string price);
+    /// How long the booster runs for each, in whole seconds, in the player's language.
+    void SetRewardTimes(float forAds, float forGems, std::string price);
     /// A grey video button still answers; the controller then does nothing.
     void SetButtonLock(bool isLocked);
     /// Hides the decline for this long, on every opening.

@@ -23,10 +23,6 @@ BoosterModel& ModelOf(BoosterModelContainer& container) {
     return (container.*Getter)();
 }
 
-std::string Seconds(float seconds) {
-    return fmt::format("{}s", std::lround(seconds));
-}
-
 }  // namespace
 
 AutoClickWindowController::AutoClickWindowController()
@@ -68,7 +64,7 @@ void BoosterWindow::Fill() {
     const std::string price = model->Cost().ToLine();
     switch (kind.shows) {
         case Shows::Times:
-            View().SetRewards(Seconds(model->DurationAds()), Seconds(model->DurationGems()), price);
+            View().SetRewardTimes(model->DurationAds(), model->DurationGems(), price);
             break;
         case Shows::Food: {
             const auto& food = boosters->BonusFoodModel();
