@@ -51,6 +51,7 @@ TEST_F(OffersTest, TheStartChainOffersTheStarterPackWhichIsBoughtOnceForGood) {
     driver.Until("StarterPackWindowView/buyButton");
     EXPECT_FALSE(driver.Sees("StarterPackWindowView/discountBuyButton"));
     EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "150");
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/booster/amount"), "1800") << "Seconds of speed";
     Resources().SetResource(ResourceType::gem, 0);
     driver.Wait(0.5);
     driver.Tap("StarterPackWindowView/buyButton");
@@ -90,6 +91,7 @@ TEST_F(OffersTest, APeriodThatEndsWhileTheGameIsClosedCoolsDownFromItsEnd) {
     driver.Until("StarterPackWindowView/discountBuyButton");
     EXPECT_TRUE(driver.Sees("StarterPackWindowView/discountGroup"));
     EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "250");
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/booster/amount"), "3600");
     TapWhenShown("StarterPackWindowView/closeButton");
     driver.Until([&] { return StarterPack().IsSelected(); }, 40);  // The scheduler's own wait was saved.
     EXPECT_NEAR(StarterPack().Save().FinishOfferTime - driver.host.clock.now, 5 * Hour, 5);
