@@ -1,9 +1,9 @@
 #include "boosters/boosters/booster_slot_container.h"
 #include "boosters/boosters/booster_window_view.h"
 #include "boosters_fixture.h"
-#include "core/fitting/ui_content_scaler.h"
 #include "colony/ants/ant_model.h"
 #include "colony/tutorials/tutor_save_data.h"
+#include "core/fitting/ui_content_scaler.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/panel.h"
 #include "engine/ui/graphics/text.h"
@@ -136,8 +136,7 @@ TEST_F(BoostersTest, TheAntPowerWindowAddsTimeForAVideoOrGemsWhileItRunsUpToTheC
     EXPECT_FALSE(power.IsAvailable()) << "A run that outlasted a restart is no offer";
     TapWhenShown(Slot(0));
     EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("9m"));
-    EXPECT_EQ(driver.Visible("AntPowerBoosterWindowView/adsButton").Get<Panel>().color,
-              Game().assets.GetColor("green"))
+    EXPECT_EQ(driver.Visible("AntPowerBoosterWindowView/adsButton").Get<Panel>().color, Game().assets.GetColor("green"))
         << "A video can be had";
     const float before = power.Duration();
     TapWhenShown("AntPowerBoosterWindowView/adsButton");
@@ -251,7 +250,9 @@ TEST_F(BoostersTest, TheSpeedWindowOpensAtTheScaleAtWhichItsSheetFitsTheScreen) 
         << "It fits as it is";
 
     // A text long enough makes it taller than the screen.
-    driver.Visible("AntSpeedWindowView/description").Get<Text>().SetText(fmt::format("{}", fmt::join(std::vector<std::string>(300, "ants"), " ")));
+    driver.Visible("AntSpeedWindowView/description")
+        .Get<Text>()
+        .SetText(fmt::format("{}", fmt::join(std::vector<std::string>(300, "ants"), " ")));
     TaskScope opening(Game().scheduler);
     opening.Run(view.Show());
     driver.Wait(1);

@@ -80,14 +80,15 @@ TEST_F(Wheel, EachSectorSaysWhatItGivesInEveryLanguage) {
     std::vector<std::string> labels;
     for (int sector = 0; sector < 8; ++sector)
         labels.push_back(driver.TextOf(fmt::format("WheelOfFortuneWindowView/sector{}/label", sector)));
-    EXPECT_THAT(labels, ElementsAre(food + " Food", "Gems 5", "Auto click", "Skin card", feast + " Food",
-                                    "Free spin 1", "Gems 25", "Auto click"));
+    EXPECT_THAT(labels, ElementsAre(food + " Food", "Gems 5", "Auto click", "Skin card", feast + " Food", "Free spin 1",
+                                    "Gems 25", "Auto click"));
 
     for (const char* language : {"English", "Spanish", "German"}) {
         Game().localization.SetCurrentLanguage(language);
         driver.Step();
         for (int sector = 0; sector < 8; ++sector) {
-            const auto& label = driver.Visible(fmt::format("WheelOfFortuneWindowView/sector{}/label", sector)).Get<Text>();
+            const auto& label =
+                driver.Visible(fmt::format("WheelOfFortuneWindowView/sector{}/label", sector)).Get<Text>();
             EXPECT_FALSE(label.IsOverflowing()) << language << ": " << label.Shown();
             EXPECT_GT(label.FittedSize(), 24) << language << ": " << label.Shown();
         }

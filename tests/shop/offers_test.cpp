@@ -1,7 +1,7 @@
 #include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
-#include "colony/economy/grow_ant_model.h"
 #include "boosters/boosters/booster_slot_container.h"
+#include "colony/economy/grow_ant_model.h"
 #include "colony/screens/common/pop_up_callbacks.h"
 #include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
@@ -151,8 +151,8 @@ TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
     const auto shownPerSlot = [&] {
         std::vector<int> shown;
         for (const auto& slot : slots.GetNode().Children()) {
-            shown.push_back(static_cast<int>(std::ranges::count_if(
-                slot->Children(), [](const auto& button) { return drive::IsVisible(*button); })));
+            shown.push_back(static_cast<int>(
+                std::ranges::count_if(slot->Children(), [](const auto& button) { return drive::IsVisible(*button); })));
         }
         return shown;
     };
@@ -182,8 +182,9 @@ TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
     GiveSave("StarterPackData", fmt::format(R"({{"IsTutorComplete": true, "IsSelected": true,
                                                  "FinishOfferTime": "{0}", "FinishCooldownTime": "{0}"}})",
                                             utc.ToIso8601()));
-    GiveSave("SaleOfferData", fmt::format(R"({{"FinishOfferTime": "2026-01-01T00:00:00Z", "FinishCooldownTime": "{}"}})",
-                                          utc.ToIso8601()));
+    GiveSave(
+        "SaleOfferData",
+        fmt::format(R"({{"FinishOfferTime": "2026-01-01T00:00:00Z", "FinishCooldownTime": "{}"}})", utc.ToIso8601()));
     GiveSave("RewardedData", fmt::format(R"({{"StageIndex": 1, "StartTime": "{}"}})", local.ToIso8601()));
     GiveSave("DiscountData", fmt::format(R"({{"NextDiscountTime": "{}"}})", local.ToIso8601()));
     StartColony();
@@ -194,7 +195,8 @@ TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
         EXPECT_NEAR(StarterPack().Save().FinishOfferTime - now, 4 * Hour, 1);
         EXPECT_NEAR(StarterPack().Save().FinishCooldownTime - now, 10 * Hour, 1);
         EXPECT_NEAR(Sale().Save().FinishCooldownTime - now, 10 * Hour, 1);
-        EXPECT_NEAR(Record<DiscountData>().NextDiscountTime - now.ToLocal(driver.host.clock.offsetSeconds), 2 * Hour, 1);
+        EXPECT_NEAR(Record<DiscountData>().NextDiscountTime - now.ToLocal(driver.host.clock.offsetSeconds), 2 * Hour,
+                    1);
         EXPECT_THAT(stages.GetStageTimer().second, testing::AnyOf("00:05:00", "00:04:59"));
     };
     expectWaits();

@@ -52,8 +52,8 @@ void WheelWindowModel::Load(DataContainer& dataContainer) {
 void WheelWindowModel::Tick() {
     if (!isLoaded || !save->IsFreeCooldown) return;
     const DateTime now = clock->UtcNow();
-    save->FinishCooldownTime = DateTimeExtensions::ClampWaitEnd(save->FinishCooldownTime, now,
-                                                                static_cast<double>(freeSpinCooldown) * 3600);
+    save->FinishCooldownTime =
+        DateTimeExtensions::ClampWaitEnd(save->FinishCooldownTime, now, static_cast<double>(freeSpinCooldown) * 3600);
     OnCooldownUpdate(Cooldown());
     if (save->FinishCooldownTime > now) return;
     save->IsFreeCooldown = false;

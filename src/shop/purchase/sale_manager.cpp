@@ -76,7 +76,8 @@ void SaleManager::Tick() {
     if (!isDiscount) {
         if (discountData.NextDiscountTime == DateTime()) discountData.NextDiscountTime = now.AddSeconds(Interval());
         // A clock set back leaves no stretch at full price longer than a whole one.
-        discountData.NextDiscountTime = DateTimeExtensions::ClampWaitEnd(discountData.NextDiscountTime, now, Interval());
+        discountData.NextDiscountTime =
+            DateTimeExtensions::ClampWaitEnd(discountData.NextDiscountTime, now, Interval());
         CountDown(discountData.NextDiscountTime);
         if (timeToNextDiscount <= 0) StartDiscount(now);
     } else {
