@@ -16,6 +16,7 @@ class HideWindowCommandProvider;
 class SceneLoader;
 class ShowModalWindowCommandProvider;
 class ShowWindowCommandProvider;
+class UIContentScaler;
 class VibrationController;
 class WindowCatalog;
 
