@@ -17,6 +17,7 @@ class PopUpCallbacks;
 class SceneLoader;
 class ShowModalWindowCommandProvider;
 class ShowWindowCommandProvider;
+class UIContentScaler;
 class VibrationController;
 class WindowCatalog;
 class WindowStackQuery;

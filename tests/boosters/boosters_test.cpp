@@ -3,7 +3,10 @@
 #include "boosters_fixture.h"
 #include "colony/ants/ant_model.h"
 #include "colony/tutorials/tutor_save_data.h"
+#include "core/fitting/ui_content_scaler.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/panel.h"
+#include "engine/ui/graphics/text.h"
 
 namespace tests {
 namespace {
@@ -121,10 +124,10 @@ TEST_F(BoostersTest, TimeAddedToAnOfferKeepsItsSlotAndADamagedSlotFallsBackToAFr
     EXPECT_FALSE(slots.IsFull(2));
 }
 
-TEST_F(BoostersTest, TheAntPowerWindowAddsTimeUpToTheCap) {
+TEST_F(BoostersTest, TheAntPowerWindowAddsTimeForAVideoOrGemsWhileItRunsUpToTheCap) {
     OnlyOffer({});
     GiveSave("AntPowerBoosterData",
-             R"({"LocationSaves": {"Forest": {"IsSelected": true, "SlotIndex": 0, "Duration": 850}}})");
+             R"({"LocationSaves": {"Forest": {"IsSelected": true, "SlotIndex": 0, "Duration": 600}}})");
     StartColony();
     const AntPowerBoosterModel& power = Boosters().AntPowerModel();
     const SuperNumber boosted = Economy().AntPowerModel().Power();
@@ -132,7 +135,15 @@ TEST_F(BoostersTest, TheAntPowerWindowAddsTimeUpToTheCap) {
 
     EXPECT_FALSE(power.IsAvailable()) << "A run that outlasted a restart is no offer";
     TapWhenShown(Slot(0));
-    EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("14m"));
+    EXPECT_THAT(driver.TextOf("AntPowerBoosterWindowView/leftover"), testing::StartsWith("9m"));
+    EXPECT_EQ(driver.Visible("AntPowerBoosterWindowView/adsButton").Get<Panel>().color, Game().assets.GetColor("green"))
+        << "A video can be had";
+    const float before = power.Duration();
+    TapWhenShown("AntPowerBoosterWindowView/adsButton");
+    driver.UntilGone("AntPowerBoosterWindowView", 10);
+    EXPECT_NEAR(power.Duration(), before + power.DurationAds(), 1);
+
+    TapWhenShown(Slot(0));
     TapWhenShown("AntPowerBoosterWindowView/gemButton");
     driver.UntilGone("AntPowerBoosterWindowView");
     EXPECT_NEAR(power.Duration(), power.MaxDuration(), 0.5);
@@ -207,6 +218,48 @@ TEST_F(BoostersTest, ABoughtSpeedEndsTheSpeedBoosterAndKeepsItFromBeingOffered) 
     EXPECT_GT(Record<AntSpeedBoosterData>().GetSave("Forest").OfferDuration, 0) << "Armed again";
     EXPECT_FALSE(speed.IsAvailable());
     EXPECT_FALSE(speed.IsSelected());
+}
+
+TEST_F(BoostersTest, TheWindowsOfTimedBoostersGiveTheirTimesInThePlayersLanguage) {
+    OnlyOffer({});
+    GiveOffer("AutoClick", 0);
+    StartColony();
+    TapWhenShown(Slot(0));
+    driver.Until("AutoClickWindowView/noThanksButton");
+    const AutoClickBoosterModel& autoClick = Boosters().AutoClickModel();
+    for (const auto& [language, unit] : {std::pair{"English", "s"}, {"Spanish", " s"}, {"German", " Sek."}}) {
+        Game().localization.SetCurrentLanguage(language);
+        driver.Step();
+        EXPECT_EQ(driver.TextOf("AutoClickWindowView/adsButton/label"),
+                  fmt::format("{}{}", std::lround(autoClick.DurationAds()), unit));
+        EXPECT_EQ(driver.TextOf("AutoClickWindowView/gemButton/label"),
+                  fmt::format("{}{}", std::lround(autoClick.DurationGems()), unit));
+    }
+}
+
+TEST_F(BoostersTest, TheSpeedWindowOpensAtTheScaleAtWhichItsSheetFitsTheScreen) {
+    OnlyOffer({});
+    GiveOffer("AntSpeed", 0);
+    StartColony();
+    TapWhenShown(Slot(0));
+    driver.Until("AntSpeedWindowView/noThanksButton");
+    auto& view = driver.Visible("AntSpeedWindowView").Get<AntSpeedWindowView>();
+    const Node& frame = *view.GetNode().TryFind("frame");
+    const float canvas = frame.WorldScale().y;
+    EXPECT_FLOAT_EQ(driver.Visible("AntSpeedWindowView/fitting").Get<UIContentScaler>().GetScaleValue(), 1)
+        << "It fits as it is";
+
+    // A text long enough makes it taller than the screen.
+    driver.Visible("AntSpeedWindowView/description")
+        .Get<Text>()
+        .SetText(fmt::format("{}", fmt::join(std::vector<std::string>(300, "ants"), " ")));
+    TaskScope opening(Game().scheduler);
+    opening.Run(view.Show());
+    driver.Wait(1);
+    const float fits = driver.Visible("AntSpeedWindowView/fitting").Get<UIContentScaler>().GetScaleValue();
+    EXPECT_LT(fits, 0.9f);
+    EXPECT_NEAR(frame.WorldScale().y / canvas, fits, 1e-3);
+    EXPECT_LT(frame.GetRect().Size().y * frame.WorldScale().y, static_cast<float>(Game().screen.size.y));
 }
 
 TEST(BoosterTime, BeginsWithItsLargestUnitAndCutsDown) {

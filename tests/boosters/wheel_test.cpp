@@ -1,5 +1,6 @@
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "boosters/skins/skins_model.h"
+#include "boosters/wheel/wheel_prize_activator.h"
 #include "boosters/wheel/wheel_prizes.h"
 #include "boosters/wheel/wheel_window.h"
 #include "boosters/wheel/wheel_window_model.h"
@@ -8,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "support/loopback_server.h"
 
 namespace tests {
@@ -67,6 +69,30 @@ TEST(WheelTime, ShowsHoursAndMinutesOrMinutesAndSeconds) {
     EXPECT_EQ(WheelWindowModel::ConvertTime(2 * 3600 + 5 * 60 + 30), "02:05");
     EXPECT_EQ(WheelWindowModel::ConvertTime(4 * 60 + 30), "04:30");
     EXPECT_EQ(WheelWindowModel::ConvertTime(-5), "00:00");
+}
+
+TEST_F(Wheel, EachSectorSaysWhatItGivesInEveryLanguage) {
+    GiveSpins(1);
+    StartColony();
+    driver.Until("WheelOfFortuneWindowView/noThanksButton");
+    const std::string food = driver.Resolve<WheelPrizeActivator>().Amount(*Model().Prizes().GetPrizes()[0]).ToLine();
+    const std::string feast = driver.Resolve<WheelPrizeActivator>().Amount(*Model().Prizes().GetPrizes()[4]).ToLine();
+    std::vector<std::string> labels;
+    for (int sector = 0; sector < 8; ++sector)
+        labels.push_back(driver.TextOf(fmt::format("WheelOfFortuneWindowView/sector{}/label", sector)));
+    EXPECT_THAT(labels, ElementsAre(food + " Food", "Gems 5", "Auto click", "Skin card", feast + " Food", "Free spin 1",
+                                    "Gems 25", "Auto click"));
+
+    for (const char* language : {"English", "Spanish", "German"}) {
+        Game().localization.SetCurrentLanguage(language);
+        driver.Step();
+        for (int sector = 0; sector < 8; ++sector) {
+            const auto& label =
+                driver.Visible(fmt::format("WheelOfFortuneWindowView/sector{}/label", sector)).Get<Text>();
+            EXPECT_FALSE(label.IsOverflowing()) << language << ": " << label.Shown();
+            EXPECT_GT(label.FittedSize(), 24) << language << ": " << label.Shown();
+        }
+    }
 }
 
 TEST_F(Wheel, AShortOrBrokenSectorListLeavesEightAuthoredPrizes) {

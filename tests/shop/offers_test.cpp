@@ -1,15 +1,20 @@
 #include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
+#include "boosters/boosters/booster_slot_container.h"
 #include "colony/economy/grow_ant_model.h"
 #include "core/flow/pop_up_callbacks.h"
+#include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
+#include "shop/purchase/rewarded_stage_manager.h"
+#include "shop/purchase/sale_manager.h"
 #include "shop_fixture.h"
 
 namespace tests {
 namespace {
 
 constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
 
 class OffersTest : public ShopTest {
 protected:
@@ -46,6 +51,7 @@ TEST_F(OffersTest, TheStartChainOffersTheStarterPackWhichIsBoughtOnceForGood) {
     driver.Until("StarterPackWindowView/buyButton");
     EXPECT_FALSE(driver.Sees("StarterPackWindowView/discountBuyButton"));
     EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "150");
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/booster/amount"), "1800") << "Seconds of speed";
     Resources().SetResource(ResourceType::gem, 0);
     driver.Wait(0.5);
     driver.Tap("StarterPackWindowView/buyButton");
@@ -85,6 +91,7 @@ TEST_F(OffersTest, APeriodThatEndsWhileTheGameIsClosedCoolsDownFromItsEnd) {
     driver.Until("StarterPackWindowView/discountBuyButton");
     EXPECT_TRUE(driver.Sees("StarterPackWindowView/discountGroup"));
     EXPECT_EQ(driver.TextOf("StarterPackWindowView/gems/amount"), "250");
+    EXPECT_EQ(driver.TextOf("StarterPackWindowView/booster/amount"), "3600");
     TapWhenShown("StarterPackWindowView/closeButton");
     driver.Until([&] { return StarterPack().IsSelected(); }, 40);  // The scheduler's own wait was saved.
     EXPECT_NEAR(StarterPack().Save().FinishOfferTime - driver.host.clock.now, 5 * Hour, 5);
@@ -118,6 +125,89 @@ TEST_F(OffersTest, TheSaleFlipsItsDiscountEachPeriodAndABoughtOneLeavesItsSlot) 
     EXPECT_FALSE(driver.Sees(ButtonOf(Sale())));
     const auto& slots = driver.Resolve<AllOfferController>().SelectedOffers();
     EXPECT_EQ(std::ranges::count(slots, &Sale()), 1);
+}
+
+TEST_F(OffersTest, AClockMovedPastTheEndOfAPeriodCoolsTheOfferDownFromNow) {
+    GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+    GiveSave("SaleOfferData", fmt::format(R"({{"IsSelected": true, "FinishOfferTime": "{}"}})",
+                                          driver.host.clock.now.AddSeconds(Hour).ToIso8601()));
+    StartColony();
+    UntilLoaded();
+    ASSERT_TRUE(Sale().IsSelected());
+    Later(3 * Hour);
+    driver.Step();
+    EXPECT_FALSE(Sale().IsSelected());
+    EXPECT_TRUE(Sale().IsSale());
+    EXPECT_NEAR(Sale().Save().FinishCooldownTime - driver.host.clock.now, 10 * Hour, 1);
+}
+
+TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
+    GiveSave("StarterPackData", R"({"IsPurchased": true, "IsTutorComplete": true})");
+    GiveSave("SaleOfferData", R"({"IsSelected": true, "SlotIndex": 0, "FinishOfferTime": "2030-01-01T00:00:00Z"})");
+    StartColony();
+    UntilLoaded();
+    driver.Until(ButtonOf(Sale()));
+    const auto& slots = driver.Visible("MainScreenWindowView/slots").Get<BoosterSlotContainer>();
+    const auto shownPerSlot = [&] {
+        std::vector<int> shown;
+        for (const auto& slot : slots.GetNode().Children()) {
+            shown.push_back(static_cast<int>(
+                std::ranges::count_if(slot->Children(), [](const auto& button) { return drive::IsVisible(*button); })));
+        }
+        return shown;
+    };
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        World().DebugCompleteLevel();
+        TapWhenShown("VictoryWindowView/claimButton");
+        driver.UntilGone("VictoryWindowView");
+        UntilLoaded();
+        EXPECT_TRUE(slots.IsFull(Sale().Save().SlotIndex)) << "The sale still holds its slot";
+        // The next booster comes into a free slot, never the sale's.
+        driver.Wait(driver.Resolve<BoosterModelContainer>().Cooldown() + 1);
+        for (const int shown : shownPerSlot()) EXPECT_LE(shown, 1);
+        for (const auto& slot : slots.GetNode().Children()) {
+            for (const auto& button : slot->Children())
+                if (drive::IsVisible(*button)) EXPECT_TRUE(drive::CanTap(*button)) << slot->name;
+        }
+    }
+    TapWhenShown(ButtonOf(Sale()));
+    driver.Until("SalePopupView");
+}
+
+TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
+    // A clock set back a day leaves every stored time a day further ahead than it was.
+    const DateTime utc = driver.host.clock.now.AddSeconds(Day);
+    const DateTime local = utc.ToLocal(driver.host.clock.offsetSeconds);
+    GiveSave("StarterPackData", fmt::format(R"({{"IsTutorComplete": true, "IsSelected": true,
+                                                 "FinishOfferTime": "{0}", "FinishCooldownTime": "{0}"}})",
+                                            utc.ToIso8601()));
+    GiveSave(
+        "SaleOfferData",
+        fmt::format(R"({{"FinishOfferTime": "2026-01-01T00:00:00Z", "FinishCooldownTime": "{}"}})", utc.ToIso8601()));
+    GiveSave("RewardedData", fmt::format(R"({{"StageIndex": 1, "StartTime": "{}"}})", local.ToIso8601()));
+    GiveSave("DiscountData", fmt::format(R"({{"NextDiscountTime": "{}"}})", local.ToIso8601()));
+    StartColony();
+    UntilLoaded();
+    RewardedStageManager& stages = driver.Resolve<RewardedStageManager>();
+    const auto expectWaits = [&] {
+        const DateTime now = driver.host.clock.now;
+        EXPECT_NEAR(StarterPack().Save().FinishOfferTime - now, 4 * Hour, 1);
+        EXPECT_NEAR(StarterPack().Save().FinishCooldownTime - now, 10 * Hour, 1);
+        EXPECT_NEAR(Sale().Save().FinishCooldownTime - now, 10 * Hour, 1);
+        EXPECT_NEAR(Record<DiscountData>().NextDiscountTime - now.ToLocal(driver.host.clock.offsetSeconds), 2 * Hour,
+                    1);
+        EXPECT_THAT(stages.GetStageTimer().second, testing::AnyOf("00:05:00", "00:04:59"));
+    };
+    expectWaits();
+    EXPECT_TRUE(StarterPack().IsSelected());
+
+    // And so does a clock set back while the game runs.
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
+    driver.Step();
+    expectWaits();
+    driver.Wait(301);
+    EXPECT_TRUE(stages.GetStageTimer().first) << "The stage is free after its own wait";
 }
 
 TEST_F(OffersTest, TheStarterPackOpensByItselfOnceButNotWhenBought) {

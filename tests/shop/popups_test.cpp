@@ -168,7 +168,7 @@ TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {
 TEST_F(ShopTest, AStoredStageBeyondTheLadderFallsBackToItsLastStage) {
     GiveSave("RewardedData", R"({"StageIndex": 99, "StartTime": "2026-06-01T11:00:00"})");
     StartColony();
-    const RewardedStageManager& stages = driver.Resolve<RewardedStageManager>();
+    RewardedStageManager& stages = driver.Resolve<RewardedStageManager>();
     EXPECT_EQ(stages.StageIndex(), 4);
     EXPECT_EQ(stages.GetGemsCount(), 20);
     EXPECT_TRUE(stages.GetStageTimer().first) << "Its hour-long wait began an hour ago";

@@ -11,7 +11,11 @@ void BoosterSlotContainer::OnLoad() {
 }
 
 void BoosterSlotContainer::Construct(AllBoosterController& boosters) {
-    if (!isGlobalSlots) subscriptions += boosters.OnLocationChange.Subscribe([this] { ResetSlots(); });
+    if (isGlobalSlots) return;
+    subscriptions += boosters.OnLocationChange.Subscribe([this] {
+        ResetSlots();
+        OnReset();
+    });
 }
 
 Node& BoosterSlotContainer::SetInSavedSlot(int& slotIndex) {

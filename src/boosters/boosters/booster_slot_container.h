@@ -6,7 +6,8 @@
 namespace boosters {
 
 /// The places on the main screen that offer buttons take while their offer is up: its child nodes, in screen order.
-/// Unless its slots are global, every location switch frees them all, since each booster then places itself anew.
+/// Unless its slots are global, every location switch frees them all, since each booster then places itself anew; the
+/// shop's offers are the same in every location and take theirs back at `OnReset`, before the boosters come.
 class BoosterSlotContainer : public Component {
 public:
     void Describe(Archive& archive) override { archive.Field("isGlobalSlots", isGlobalSlots); }
@@ -21,6 +22,9 @@ public:
 
     int SlotCount() const { return static_cast<int>(slots.size()); }
     bool IsFull(int slotIndex) const { return full.at(static_cast<std::size_t>(slotIndex)); }
+
+    /// A location switch has just freed every slot.
+    Event<> OnReset;
 
 protected:
     void OnLoad() override;

@@ -1,5 +1,6 @@
 #include "boosters/boosters/booster_window_view.h"
 
+#include "core/fitting/ui_content_scaler.h"
 #include "core/numbers/number_format.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
@@ -21,6 +22,8 @@ std::string FormatBoosterTime(float time) {
 }
 
 void BoosterWindowView::OnLoad() {
+    content = Find("frame");
+    contentScaler = Find("fitting")->TryGet<UIContentScaler>();
     adsFace = Find<Panel>("adsButton");
     adsLabel = Find<Text>("adsButton/label");
     Node* second = Find("gemButton");
@@ -32,6 +35,15 @@ void BoosterWindowView::OnLoad() {
     subscriptions += second->Get<Button>().OnClick.Subscribe([this] { OnActivateForAds(false); });
 }
 
+Task<> BoosterWindowView::Show() {
+    if (contentScaler) {
+        // Measured at rest: the opening animation then scales the sheet up to the fitting's scale.
+        content->SetLocalScale(1);
+        contentScaler->ScaleContent();
+    }
+    co_await BaseAnimatedWindowView::Show();
+}
+
 void BoosterWindowView::SetRewards(std::string forAds, std::string forGems, std::string price) {
     adsLabel->SetText(std::move(forAds));
     gemLabel->SetText(std::move(forGems));
@@ -41,6 +53,14 @@ void BoosterWindowView::SetRewards(std::string forAds, std::string forGems, std:
 void BoosterWindowView::SetRewardTerm(const std::string& term, std::string price) {
     adsLabel->SetTerm(term);
     gemLabel->SetTerm(term);
+    gemPrice->SetText(std::move(price));
+}
+
+void BoosterWindowView::SetRewardTimes(float forAds, float forGems, std::string price) {
+    adsLabel->SetTerm("boosters.time");
+    adsLabel->SetParameter("v", fmt::format("{}", std::lround(forAds)));
+    gemLabel->SetTerm("boosters.time");
+    gemLabel->SetParameter("v", fmt::format("{}", std::lround(forGems)));
     gemPrice->SetText(std::move(price));
 }
 

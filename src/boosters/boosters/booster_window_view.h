@@ -13,10 +13,14 @@ public:
     void SetRewards(std::string forAds, std::string forGems, std::string price);
     /// The same gift either way.
     void SetRewardTerm(const std::string& term, std::string price);
+    /// How long the booster runs for each, in whole seconds, in the player's language.
+    void SetRewardTimes(float forAds, float forGems, std::string price);
     /// A grey video button still answers; the controller then does nothing.
     void SetButtonLock(bool isLocked);
     /// Hides the decline for this long, on every opening.
     void DelayClose(float seconds);
+    /// Scales in; a view whose sheet has a content scaler opens at the scale at which the sheet fits the screen.
+    Task<> Show() override;
 
     Event<> OnCloseClick;
     /// True for the video button.
@@ -28,6 +32,8 @@ protected:
 private:
     Task<> RevealClose(float seconds);
 
+    Node* content = nullptr;
+    UIContentScaler* contentScaler = nullptr;
     Panel* adsFace = nullptr;
     Text* adsLabel = nullptr;
     Text* gemLabel = nullptr;

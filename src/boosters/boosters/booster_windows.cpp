@@ -23,10 +23,6 @@ BoosterModel& ModelOf(BoosterModelContainer& container) {
     return (container.*Getter)();
 }
 
-std::string Seconds(float seconds) {
-    return fmt::format("{}s", std::lround(seconds));
-}
-
 }  // namespace
 
 AutoClickWindowController::AutoClickWindowController()
@@ -68,7 +64,7 @@ void BoosterWindow::Fill() {
     const std::string price = model->Cost().ToLine();
     switch (kind.shows) {
         case Shows::Times:
-            View().SetRewards(Seconds(model->DurationAds()), Seconds(model->DurationGems()), price);
+            View().SetRewardTimes(model->DurationAds(), model->DurationGems(), price);
             break;
         case Shows::Food: {
             const auto& food = boosters->BonusFoodModel();
@@ -96,8 +92,8 @@ void BoosterWindow::Fill() {
 }
 
 void BoosterWindow::LockView(bool isAvailable) {
-    // The ant-power window may be open while its effect runs, when only gems can add time.
-    View().SetButtonLock(!isAvailable || (IsPower() && !model->IsAvailable()));
+    // Also the ant-power window, open while its effect runs, takes a video to add time.
+    View().SetButtonLock(!isAvailable);
 }
 
 Task<> BoosterWindow::TryActivateBooster(bool forAds) {
@@ -105,7 +101,7 @@ Task<> BoosterWindow::TryActivateBooster(bool forAds) {
     if (!claim) co_return;
 
     if (forAds) {
-        if (!ads->IsRewardedAvailable() || (IsPower() && !model->IsAvailable())) co_return;
+        if (!ads->IsRewardedAvailable()) co_return;
         analytics->PopUp(PopUpStates::accept, kind.placement);
         if (co_await ads->ShowRewardedAsync(kind.placement)) {
             model->ActivateBooster(true);

@@ -16,6 +16,10 @@ std::int64_t SkinsData::TicksOf(DateTime time) {
     return static_cast<std::int64_t>((time - DateTime()) * TicksPerSecond);
 }
 
+DateTime SkinsData::TimeOf(std::int64_t ticks) {
+    return DateTime().AddSeconds(static_cast<double>(ticks) / TicksPerSecond);
+}
+
 void SkinsData::InitDefaultData() {
     for (const AntSkin skin : EnumValues<AntSkin>()) SkinsProgress[skin] = {.IsUnlocked = skin == AntSkin::Default};
 }

@@ -40,6 +40,7 @@ struct SkinsData : SaveableBase {
     std::vector<std::int64_t> AdsSavedTime;
 
     static std::int64_t TicksOf(DateTime time);
+    static DateTime TimeOf(std::int64_t ticks);
 
     void InitDefaultData() override;
     void Describe(Archive& archive) override;

@@ -1,6 +1,7 @@
 #include "boosters/wheel/wheel_window_model.h"
 
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/host/clock.h"
 
 namespace boosters {
@@ -53,9 +54,8 @@ void WheelWindowModel::Load(DataContainer& dataContainer) {
 void WheelWindowModel::Tick() {
     if (!isLoaded || !save->IsFreeCooldown) return;
     const DateTime now = clock->UtcNow();
-    // A clock set back must not make the wait longer than a whole one.
-    const DateTime latest = now.AddSeconds(static_cast<double>(freeSpinCooldown) * 3600);
-    if (save->FinishCooldownTime > latest) save->FinishCooldownTime = latest;
+    save->FinishCooldownTime =
+        DateTimeExtensions::ClampWaitEnd(save->FinishCooldownTime, now, static_cast<double>(freeSpinCooldown) * 3600);
     OnCooldownUpdate(Cooldown());
     if (save->FinishCooldownTime > now) return;
     save->IsFreeCooldown = false;

@@ -13,18 +13,35 @@
 
 namespace boosters {
 
+namespace {
+
+/// Food and gems and spins say how many; a skin card and auto-clicking only what they are.
+const char* SectorTerm(PrizeType type) {
+    switch (type) {
+        case PrizeType::Food:
+            return "wheel.sector.food";
+        case PrizeType::Gems:
+            return "wheel.sector.gems";
+        case PrizeType::Skin:
+            return "wheel.skinCard";
+        case PrizeType::AutoClick:
+            return "wheel.sector.autoClick";
+        case PrizeType::Spin:
+            return "wheel.sector.spin";
+    }
+    return "wheel.skinCard";
+}
+
+}  // namespace
+
 void WheelSectorView::OnLoad() {
     rewardText = Find<Text>("label");
     rewardIcon = Find<Image>("icon");
 }
 
-void WheelSectorView::SetPrize(std::string text, const std::string& icon, std::string id) {
-    // A skin's sector names no amount, only what it is.
-    if (text.empty()) {
-        rewardText->SetTerm("wheel.skinCard");
-    } else {
-        rewardText->SetText(std::move(text));
-    }
+void WheelSectorView::SetPrize(const std::string& term, std::string amount, const std::string& icon, std::string id) {
+    rewardText->SetTerm(term);
+    rewardText->SetParameter("v", std::move(amount));
     rewardIcon->SetSprite(icon);
     rewardId = std::move(id);
 }
@@ -91,23 +108,7 @@ void WheelOfFortuneWindowView::SetParameters(const std::vector<WheelPrizeConfig*
     gemCostText->SetText(model.SpinCost().ToLine());
     for (std::size_t i = 0; i < sectors.size() && i < prizes.size(); ++i) {
         const WheelPrizeConfig& prize = *prizes[i];
-        const std::string value = activator.Amount(prize).ToLine();
-        std::string label;
-        switch (prize.type) {
-            case PrizeType::Food:
-            case PrizeType::Gems:
-                label = value;
-                break;
-            case PrizeType::Skin:
-                break;
-            case PrizeType::AutoClick:
-                label = fmt::format("{}s", value);
-                break;
-            case PrizeType::Spin:
-                label = fmt::format("+{}", value);
-                break;
-        }
-        sectors[i]->SetPrize(std::move(label), prize.wheelIcon, prize.prizeId);
+        sectors[i]->SetPrize(SectorTerm(prize.type), activator.Amount(prize).ToLine(), prize.wheelIcon, prize.prizeId);
     }
 }
 

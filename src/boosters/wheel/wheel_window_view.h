@@ -16,8 +16,8 @@ class WheelSpinner;
 /// One sector's label and icon.
 class WheelSectorView : public Component {
 public:
-    /// An empty text names a skin card.
-    void SetPrize(std::string text, const std::string& icon, std::string rewardId);
+    /// The label is a term that names the prize, with its amount as "v" where it has one.
+    void SetPrize(const std::string& term, std::string amount, const std::string& icon, std::string rewardId);
     const std::string& RewardId() const { return rewardId; }
 
 protected:

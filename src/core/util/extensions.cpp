@@ -20,6 +20,10 @@ std::string DateTimeExtensions::ToHhMmSs(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", span / 3600 % 24, span / 60 % 60, span % 60);
 }
 
+DateTime DateTimeExtensions::ClampWaitEnd(DateTime end, DateTime now, double waitSeconds) {
+    return std::min(end, now.AddSeconds(waitSeconds));
+}
+
 Task<> SceneObjectExtensions::PlayAwaitable(Animator* animator, std::string clipName) {
     animator->Play(clipName);
     const std::optional<float> length = animator->ClipLength(clipName);

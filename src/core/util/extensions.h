@@ -32,6 +32,11 @@ struct DateTimeExtensions {
     static DateTime FromUnixTime(int seconds);
     /// Whole days and the sign are dropped.
     static std::string ToHhMmSs(int seconds);
+    /// A wait of `waitSeconds` kept as the wall-clock time it ends. A clock set back leaves that end more than a whole
+    /// wait ahead of `now`: it comes back to `now` plus the wait, so that no wait outlasts its own length.
+    static DateTime ClampWaitEnd(DateTime end, DateTime now, double waitSeconds);
+    /// The same for a wait kept as the time it began: a start after `now` becomes `now`.
+    static DateTime ClampWaitStart(DateTime start, DateTime now) { return ClampWaitEnd(start, now, 0); }
 };
 
 struct SceneObjectExtensions {

@@ -60,6 +60,11 @@ void OfferButtonController::Construct(Container& container) {
 
 void OfferButtonController::Start() {
     slots = GetNode().Parent()->Find<BoosterSlotContainer>(slotsName);
+    // The offer is the same in every location: it keeps its slot when the boosters' slots are freed.
+    subscriptions += slots->OnReset.Subscribe([this] {
+        if (!std::exchange(isInSlot, false)) return;
+        SetInSlot(true);
+    });
     view->SetActive(false);
     ActivationCheck();
     if (IsShown()) SetInSlot(true);

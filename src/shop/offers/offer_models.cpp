@@ -1,6 +1,7 @@
 #include "shop/offers/offer_models.h"
 
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/host/clock.h"
 
 namespace shop {
@@ -59,6 +60,7 @@ void OfferModel::Construct(RemoteConfigSource& source, IClock& wallClock, DataCo
 void OfferModel::SetSavedData() {
     isLoaded = true;
     if (save->IsPurchased) return;
+    ClampTimes();
     // A period that ended while the game was closed cools down from its end, not from now.
     if (save->IsSelected && !IsActive()) EndPeriod(save->FinishOfferTime);
     save->IsSelected = IsActive();
@@ -78,15 +80,24 @@ void OfferModel::SelectBooster() {
     OnBecomeAvailable();
 }
 
+void OfferModel::ClampTimes() {
+    const DateTime now = clock->UtcNow();
+    save->FinishOfferTime =
+        DateTimeExtensions::ClampWaitEnd(save->FinishOfferTime, now, PeriodHours() * SecondsPerHour);
+    save->FinishCooldownTime =
+        DateTimeExtensions::ClampWaitEnd(save->FinishCooldownTime, now, offerCooldown * SecondsPerHour);
+}
+
 void OfferModel::Tick() {
     if (IsIdle()) return;
+    ClampTimes();
     if (IsActive()) {
         OnDurationUpdate(Duration());
         return;
     }
     if (!save->IsSelected) return;
-    // The period ended when its time was up, also when that was while the game was away or asleep.
-    EndPeriod(save->FinishOfferTime);
+    // Seen ending now, it cools down from now; a clock moved forward past its end counts as time that has passed.
+    EndPeriod(clock->UtcNow());
     Deselect();
 }
 

@@ -88,6 +88,8 @@ protected:
 
 private:
     void SetSavedData();
+    /// A clock set back leaves neither the period nor the cooldown longer than a whole one.
+    void ClampTimes();
     void EndPeriod(DateTime periodEnd);
 
     std::string prefix;

@@ -2,7 +2,6 @@
 
 #include "colony/economy/economy_model_container.h"
 #include "core/flow/pop_up_callbacks.h"
-#include "core/numbers/number_format.h"
 #include "engine/engine.h"
 #include "engine/tween/animate.h"
 #include "engine/ui/controls/button.h"
@@ -48,7 +47,8 @@ void StarterPackWindowView::SetParameters(SuperNumber highestPrice, bool isSale)
     if (shown) {
         gemText->SetText(fmt::format("{}", shown->Gems()));
         foodText->SetText((highestPrice * SuperNumber(shown->FoodMultiplier())).ToLine("0.#"));
-        boosterText->SetText(FormatNumber(shown->BoosterTime() / 60, "0.#") + "m");
+        // Seconds, in the shortest form that reads back as the same number: 1800, or 0.5.
+        boosterText->SetText(fmt::format("{}", shown->BoosterTime()));
     }
     buyButton->SetActive(!isSale);
     discountBuyButton->SetActive(isSale);

@@ -1,6 +1,7 @@
 #include "shop/purchase/rewarded_stage_manager.h"
 
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/host/clock.h"
 
 namespace shop {
@@ -30,8 +31,11 @@ void RewardedStageManager::NextStage() {
     container.Save();
 }
 
-std::pair<bool, std::string> RewardedStageManager::GetStageTimer() const {
-    double remaining = CurrentStage().cooldownTimer - (clock.LocalNow() - stageStartTime);
+std::pair<bool, std::string> RewardedStageManager::GetStageTimer() {
+    const DateTime now = clock.LocalNow();
+    const DateTime start = DateTimeExtensions::ClampWaitStart(stageStartTime, now);
+    if (start != stageStartTime) stageStartTime = container.GetData<RewardedData>().StartTime = start;
+    double remaining = CurrentStage().cooldownTimer - (now - stageStartTime);
     const bool ready = remaining < 0;
     if (ready) remaining = 0;
     const auto whole = static_cast<long long>(remaining);

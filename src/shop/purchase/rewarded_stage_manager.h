@@ -32,8 +32,9 @@ public:
     int StageIndex() const { return currentStage; }
     /// After a claim.
     void NextStage();
-    /// Whether the stage can be taken, and the wait left as "HH:mm:ss", hours within the day.
-    std::pair<bool, std::string> GetStageTimer() const;
+    /// Whether the stage can be taken, and the wait left as "HH:mm:ss", hours within the day. A wait that a clock set
+    /// back left in the future begins now.
+    std::pair<bool, std::string> GetStageTimer();
 
 private:
     DataContainer& container;

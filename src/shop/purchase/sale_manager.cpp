@@ -1,6 +1,7 @@
 #include "shop/purchase/sale_manager.h"
 
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/host/clock.h"
 #include "services/ads/custom_ads_service.h"
 #include "services/remote_config/game_remote_config.h"
@@ -74,6 +75,9 @@ void SaleManager::Tick() {
     const DateTime now = clock.LocalNow();
     if (!isDiscount) {
         if (discountData.NextDiscountTime == DateTime()) discountData.NextDiscountTime = now.AddSeconds(Interval());
+        // A clock set back leaves no stretch at full price longer than a whole one.
+        discountData.NextDiscountTime =
+            DateTimeExtensions::ClampWaitEnd(discountData.NextDiscountTime, now, Interval());
         CountDown(discountData.NextDiscountTime);
         if (timeToNextDiscount <= 0) StartDiscount(now);
     } else {

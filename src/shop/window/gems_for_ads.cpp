@@ -140,13 +140,9 @@ void GemsForAdsView::DisableTimer() {
 }
 
 void GemsForAdsView::UpdateTimer(int seconds) {
+    // Minutes and seconds only: whole hours are not shown, so 3700 s read 01:40.
     const int whole = std::max(seconds, 0);
-    // The wait for the ladder to start again runs for hours, which minutes alone would misstate.
-    if (whole >= 3600) {
-        timer->SetText(fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60));
-        return;
-    }
-    timer->SetText(fmt::format("{:02}:{:02}", whole / 60, whole % 60));
+    timer->SetText(fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60));
 }
 
 void GemsForAdsView::SetButtonLock(bool isLocked) {

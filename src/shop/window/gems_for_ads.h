@@ -67,7 +67,7 @@ public:
     void UpdateItems(int step, bool isFinished);
     void ActivateTimer(bool activateHeader);
     void DisableTimer();
-    /// As minutes and seconds, with the hours in front from an hour on.
+    /// As "mm:ss"; whole hours are not shown.
     void UpdateTimer(int time);
     /// Only the look: the button still answers.
     void SetButtonLock(bool isLocked);

@@ -7,6 +7,7 @@
 #include "colony/world/ant_world_controller.h"
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "core/windows/window_commands.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
@@ -216,9 +217,10 @@ void SkinsWindowController::OnUserChoose(std::optional<AntSkin> unlockedSkin, bo
 
 void SkinsWindowController::UpdateTimer() {
     const std::int64_t start = data->TimerTime.value_or(data->GetSavedAdsTime(skins->AdsCountToStartTimer()));
-    const double since = static_cast<double>(SkinsData::TicksOf(clock->UtcNow()) - start) / SkinsData::TicksPerSecond;
+    const DateTime now = clock->UtcNow();
     // A clock set back must not lock the draws for longer than a lock lasts.
-    const auto elapsed = static_cast<float>(std::clamp(since, 0.0, LongestLockSeconds));
+    const DateTime began = DateTimeExtensions::ClampWaitStart(SkinsData::TimeOf(start), now);
+    const auto elapsed = static_cast<float>(std::min(now - began, LongestLockSeconds));
     if (elapsed >= static_cast<float>(skins->AllowedTimeIntervalForAdsInARow())) return View().DisableTimer();
 
     if (!data->TimerTime) {
