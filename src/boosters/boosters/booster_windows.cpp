@@ -40,9 +40,18 @@ AntSpeedWindowController::AntSpeedWindowController()
 AntPowerBoosterWindowController::AntPowerBoosterWindowController()
     : BoosterWindowOf({"income_booster", ModelOf<&BoosterModelContainer::AntPowerModel>, Shows::Power}) {}
 
-void BoosterWindow::Construct(Container& container) {
-    container.ResolveInto(boosters, flow, ads, analytics, resources, vibration, audio, remoteConfig);
-    model = &kind.model(*boosters);
+void BoosterWindow::Construct(BoosterModelContainer& boosters, ScreenFlow& flow, CustomAdsService& ads,
+                              GameAnalytics& analytics, GameResourceProvider& resources, VibrationController& vibration,
+                              GameAudioController& audio, GameRemoteConfig& remoteConfig) {
+    this->boosters = &boosters;
+    this->flow = &flow;
+    this->ads = &ads;
+    this->analytics = &analytics;
+    this->resources = &resources;
+    this->vibration = &vibration;
+    this->audio = &audio;
+    this->remoteConfig = &remoteConfig;
+    model = &kind.model(boosters);
 }
 
 void BoosterWindow::DoInitialize() {

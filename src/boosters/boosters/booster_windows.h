@@ -22,7 +22,9 @@ struct BoosterWindowKind {
 class BoosterWindow : public WindowController {
 public:
     explicit BoosterWindow(BoosterWindowKind kind) : kind(kind) {}
-    void Construct(Container& container);
+    void Construct(BoosterModelContainer& boosters, ScreenFlow& flow, CustomAdsService& ads, GameAnalytics& analytics,
+                   GameResourceProvider& resources, VibrationController& vibration, GameAudioController& audio,
+                   GameRemoteConfig& remoteConfig);
 
     Task<> ShowWindow() override;
 

@@ -37,17 +37,18 @@ void OfferButtonController::OnLoad() {
     view = Find<OfferButtonView>("button");
 }
 
-void OfferButtonController::Construct(Container& container) {
+void OfferButtonController::Construct(SaleOfferModel& sale, StarterPackModel& starter, ScreenFlow& flow,
+                                      EconomyModelContainer& economy, AllBoosterController& boosterController) {
     if (offer == "Sale") {
-        model = &container.Resolve<SaleOfferModel>();
+        model = &sale;
     } else if (offer == "StarterPack") {
-        model = starterPack = &container.Resolve<StarterPackModel>();
+        model = starterPack = &starter;
     } else {
         GetNode().Reject(fmt::format("names no offer \"{}\"", offer));
     }
-    flow = &container.Resolve<ScreenFlow>();
-    growModel = &container.Resolve<EconomyModelContainer>().GrowAntModel();
-    boosterController = &container.Resolve<AllBoosterController>();
+    this->flow = &flow;
+    growModel = &economy.GrowAntModel();
+    this->boosterController = &boosterController;
 
     subscriptions += view->OnButtonClick.Subscribe([this] { ShowPopUp(); });
     subscriptions += model->OnBecomeAvailable.Subscribe([this] { SetAvailable(); });

@@ -29,7 +29,8 @@ private:
 class OfferButtonController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(Container& container);
+    void Construct(SaleOfferModel& sale, StarterPackModel& starter, ScreenFlow& flow, EconomyModelContainer& economy,
+                   AllBoosterController& boosterController);
 
 protected:
     void OnLoad() override;
