@@ -102,6 +102,16 @@ TEST_F(BattleFlow, ALostBossPaysTheDamageInSugar) {
     EXPECT_GT(Reward().GenerateReward().reward, SuperNumber());
 }
 
+TEST_F(BattleFlow, ALevelOfAnUnknownTypeIsPaidAsADefaultOneAndStillEnds) {
+    StartArena();
+    // As a level of a later content version would be saved.
+    driver.Resolve<IBattleLevelProgress>().SaveLevelType(7);
+    EXPECT_TRUE(Fight()) << "the fight is announced, so the screen moves on";
+    EXPECT_EQ(Reward().GenerateReward().resourceType, ResourceType::soft);
+    EXPECT_EQ(Reward().GenerateReward().reward, Nests().PlayerHealth().DamageDone());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level type 7")));
+}
+
 TEST_F(BattleFlow, AReviveKeepsTheEnemysLossesAndTheFallenStayDown) {
     SetLevel(8);
     GiveSave("PlayerUpgradeProgressData",
