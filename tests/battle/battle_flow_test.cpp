@@ -1,5 +1,7 @@
 #include "app/game.h"
+#include "battle/entities/playable_entity_animator.h"
 #include "battle/flow/scene_load_view.h"
+#include "engine/animation/animator.h"
 #include "support/battle_fixture.h"
 
 namespace tests {
@@ -110,6 +112,22 @@ TEST_F(BattleFlow, ALevelOfAnUnknownTypeIsPaidAsADefaultOneAndStillEnds) {
     EXPECT_EQ(Reward().GenerateReward().resourceType, ResourceType::soft);
     EXPECT_EQ(Reward().GenerateReward().reward, Nests().PlayerHealth().DamageDone());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level type 7")));
+}
+
+TEST_F(BattleFlow, TheWinnersComeToRestWhereTheFightEnded) {
+    GiveStrongArmy(4);
+    StartArena();
+    ASSERT_TRUE(Fight());
+    driver.Wait(1);
+    std::vector<Vec3> places;
+    for (const PlayableEntity* unit : Storages().PlayerStorage().Army()) places.push_back(unit->WorldPosition());
+    driver.Wait(1);
+    for (int i = 0; i < Storages().PlayerStorage().Count(); ++i) {
+        PlayableEntity& unit = Storages().PlayerStorage().Item(i);
+        EXPECT_EQ(unit.CurrentState(), States().VictoryState());
+        EXPECT_EQ(unit.Animator().GetNode().Get<engine::Animator>().CurrentClip(), "Stay");
+        EXPECT_LT(glm::distance(unit.WorldPosition(), places[i]), 0.01f);
+    }
 }
 
 TEST_F(BattleFlow, AReviveKeepsTheEnemysLossesAndTheFallenStayDown) {
