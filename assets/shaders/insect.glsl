@@ -48,7 +48,7 @@ void main() {
     bend += Is(joint, Tail) * vec3(0.05 * stay * sway + 0.2 * (eat + rear) + 0.4 * cheer, (0.12 * walk + 0.1 * eat + 0.3 * cheer) * sway, 0.0);
     bend += Is(joint, Feeler) * vec3(0.22 * swing + 0.3 * eat + 0.6 * dead, 0.15 * waves.w, 0.0);
     bend += Is(joint, Jaw) * vec3(0.0, side * (0.4 * eat * bob + 0.7 * rear - 0.3 * strike), 0.0);
-    bend += Is(joint, Wing) * vec3(0.0, 0.0, side * 0.45 * (1.0 - dead) * sin(_Time * 47.0 + iCustom.z * Turn));
+    bend += Is(joint, Wing) * vec3(0.0, 0.0, side * 0.45 * (1.0 - dead) * sin(_Time * WaveSpeed(47.0) + iCustom.z * Turn));
     bend += Is(joint, Arm) * vec3(0.12 * swing + 0.3 * eat * bob - 0.9 * (rear + cheer) + 0.5 * strike, 0.0, 0.0);
     // Feelers and jaws go with the head.
     bend.x += (Is(joint, Head) + Is(joint, Feeler) + Is(joint, Jaw)) * nod;
@@ -61,7 +61,7 @@ void main() {
     shift *= stature;
     // A flyer is posed as if it stood on the ground, then lifted and bobbing; it falls when it dies.
     float hover = aUv1.y;
-    shift.y += hover * (1.0 - dead) * (1.0 + 0.1 * sin(_Time * 5.0 + iCustom.z * Turn));
+    shift.y += hover * (1.0 - dead) * (1.0 + 0.1 * sin(_Time * WaveSpeed(5.0) + iCustom.z * Turn));
 
     vec3 origin = aUv0.xyz - vec3(0.0, hover, 0.0);
     vec3 position = ToWorld(body * (limb * (aPosition - aUv0.xyz) + origin - middle) + middle + shift);

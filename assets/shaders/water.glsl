@@ -15,10 +15,10 @@ VARYING vec2 vNoiseUv;
 #ifdef VERTEX
 void main() {
     vec3 position = ToWorld(aPosition);
-    float wave = sin(_Time * _WavesSpeed + position.x * 0.25 + position.z * 0.6);
+    float wave = sin(_Time * WaveSpeed(_WavesSpeed) + position.x * 0.25 + position.z * 0.6);
     position.y += _WaterLevel + _WavesHeight * (1.0 + wave);
     position.z -= _WavesHeight * wave * 4.0;
-    vNoiseUv = position.xz * _WaterNoiseScale.xy + _WaterNoiseScale.zw * (_Time * _NoiseSpeed);
+    vNoiseUv = position.xz * _WaterNoiseScale.xy + DriftSpeed(_WaterNoiseScale.zw * _NoiseSpeed) * _Time;
     vColor = Finish(aColor.rgb * (1.0 + 0.03 * wave), position);
     gl_Position = _ViewProjection * vec4(position, 1.0);
 }

@@ -1,3 +1,5 @@
+#include "battle/entities/playable_spawn_service.h"
+#include "battle/flow/battle_levels.h"
 #include "engine/animation/animation_set.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -37,6 +39,23 @@ TEST_F(ShippedAssets, EveryMaterialAndAnimationLoads) {
     Assets& assets = Game().assets;
     for (const std::string& key : assets.List("materials", ".json")) EXPECT_NO_THROW(assets.Get<Material>(key));
     for (const std::string& key : assets.List("animations", ".json")) EXPECT_NO_THROW(assets.Get<AnimationSet>(key));
+}
+
+TEST_F(ShippedAssets, EveryBattleLevelNamesOnlyUnitsThatHaveTemplates) {
+    const auto levels = Game().assets.Load<battle::BattleLevelContainer>("settings/battle/levels");
+    const auto templates = Game().assets.Load<battle::PlayableTemplateContainer>("settings/battle/templates");
+    templates->Initialize();
+    std::vector<const battle::BattleLevelConfig*> all{&levels->DebugLevel()};
+    for (const auto& level : levels->Levels()) all.push_back(&level);
+    for (const auto& level : levels->LoopLevels()) all.push_back(&level);
+    for (const battle::BattleLevelConfig* level : all) {
+        EXPECT_FALSE(level->playables.empty()) << level->levelId;
+        for (const battle::BattlePlayableData& unit : level->playables) {
+            const std::string key(battle::PlayableEntityKeys::KeyOf(unit.playableType));
+            EXPECT_TRUE(templates->Playables().Contains(key))
+                << level->levelId << " names the unit " << static_cast<int>(unit.playableType);
+        }
+    }
 }
 
 TEST_F(ShippedAssets, OnlyAssetsThatNobodyHoldsAreReleased) {

@@ -1,5 +1,7 @@
 #include "app/game.h"
+#include "battle/entities/playable_entity_animator.h"
 #include "battle/flow/scene_load_view.h"
+#include "engine/animation/animator.h"
 #include "support/battle_fixture.h"
 
 namespace tests {
@@ -100,6 +102,32 @@ TEST_F(BattleFlow, ALostBossPaysTheDamageInSugar) {
     EXPECT_EQ(Reward().GenerateReward().resourceType, ResourceType::soft);
     EXPECT_EQ(Reward().GenerateReward().reward, Nests().PlayerHealth().DamageDone());
     EXPECT_GT(Reward().GenerateReward().reward, SuperNumber());
+}
+
+TEST_F(BattleFlow, ALevelOfAnUnknownTypeIsPaidAsADefaultOneAndStillEnds) {
+    StartArena();
+    // As a level of a later content version would be saved.
+    driver.Resolve<IBattleLevelProgress>().SaveLevelType(7);
+    EXPECT_TRUE(Fight()) << "the fight is announced, so the screen moves on";
+    EXPECT_EQ(Reward().GenerateReward().resourceType, ResourceType::soft);
+    EXPECT_EQ(Reward().GenerateReward().reward, Nests().PlayerHealth().DamageDone());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level type 7")));
+}
+
+TEST_F(BattleFlow, TheWinnersComeToRestWhereTheFightEnded) {
+    GiveStrongArmy(4);
+    StartArena();
+    ASSERT_TRUE(Fight());
+    driver.Wait(1);
+    std::vector<Vec3> places;
+    for (const PlayableEntity* unit : Storages().PlayerStorage().Army()) places.push_back(unit->WorldPosition());
+    driver.Wait(1);
+    for (int i = 0; i < Storages().PlayerStorage().Count(); ++i) {
+        PlayableEntity& unit = Storages().PlayerStorage().Item(i);
+        EXPECT_EQ(unit.CurrentState(), States().VictoryState());
+        EXPECT_EQ(unit.Animator().GetNode().Get<engine::Animator>().CurrentClip(), "Stay");
+        EXPECT_LT(glm::distance(unit.WorldPosition(), places[i]), 0.01f);
+    }
 }
 
 TEST_F(BattleFlow, AReviveKeepsTheEnemysLossesAndTheFallenStayDown) {

@@ -176,13 +176,27 @@ TEST_F(BattleUnits, ARestoreBuildsTheSavedArmyAndLeavesOutWhatItDoesNotKnow) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_LT(glm::distance(army[i]->InitialFormation().Position, formation.GetPositionForAnt(i).Position), 1e-4f);
     }
-    EXPECT_EQ(driver.host.log.Count("There is no unit \"beetle-normal\" to spawn"), 1);
+    // A save may name a kind that this version lacks; content that names one is an error, as the next test shows.
+    EXPECT_EQ(driver.host.log.Count("The saved army names \"beetle-normal\", which is no unit"), 1);
     // Each army's units are of its team, which the authored storages number as the arena expects.
     for (const PlayableEntity* unit : army) EXPECT_EQ(unit->TeamId(), PlayableNestTeams::PLAYER_TEAM_ID);
     const auto& enemies = Storages().EnemyStorage().Army();
     ASSERT_FALSE(enemies.empty());
     for (const PlayableEntity* unit : enemies) EXPECT_EQ(unit->TeamId(), PlayableNestTeams::ENEMY_TEAM_ID);
     EXPECT_EQ(Nests().PlayerTotalPower() > SuperNumber(), true);
+}
+
+TEST_F(BattleUnits, ALevelNamingAUnitTheArenaLacksStandsItsArmyUpToItAndSaysSo) {
+    // The first level as content that names a kind no version has, between two it knows.
+    ReadJson(R"({"uniqueLevels": [{"levelId": "level_01", "playables": [
+                 {"playableType": "TarantulaNormal"}, {"playableType": 12}, {"playableType": "TermiteNormal"}]}]})",
+             driver.Resolve<BattleLevelContainer>());
+    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    const auto& enemies = Storages().EnemyStorage().Army();
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0]->Key(), "tarantula-normal");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"level_01\" names the unit 12")));
+    EXPECT_EQ(Storages().PlayerStorage().Count(), 1) << "the player's army is built as ever";
 }
 
 }  // namespace

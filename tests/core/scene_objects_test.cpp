@@ -123,6 +123,32 @@ TEST_F(SceneObjectsTest, AnItemsPreviewIsMadeOnce) {
     EXPECT_TRUE(stand.Find("root")->Children().empty());
 }
 
+TEST_F(SceneObjectsTest, AnItemMadeWhereAnotherWasShowsItsOwnPreview) {
+    struct Good : IPreviewableItem {
+        explicit Good(std::string key) : key(std::move(key)) {}
+        std::string PreviewTemplate() const override { return key; }
+        std::string key;
+    };
+    Game().assets.Provide("hat.json", "{}");
+    Game().assets.Provide("cap.json", "{}");
+    Node& stand = Build(R"({"ItemPreviewDrawer": {}, "children": [{"name": "root"}]})");
+    auto& drawer = stand.Get<ItemPreviewDrawer>();
+    // A shop frees its goods when it reloads, and the next may be made at the same address.
+    std::optional<Good> slot(std::in_place, "hat");
+    drawer.DrawPreview(&*slot);
+    slot.emplace("cap");
+    drawer.DrawPreview(&*slot);
+    driver.Step();
+    EXPECT_TRUE(stand.TryFind("root/cap"));
+    EXPECT_FALSE(stand.TryFind("root/hat"));
+
+    // A shop that is shown again draws its good again.
+    drawer.Destroy();
+    driver.Step();
+    drawer.DrawPreview(&*slot);
+    EXPECT_TRUE(stand.TryFind("root/cap"));
+}
+
 }  // namespace
 
 }  // namespace tests

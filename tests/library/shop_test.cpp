@@ -149,6 +149,31 @@ TEST_F(ShopExampleTest, AnUnknownCategoryLeavesTheShopAsItWas) {
     EXPECT_THAT([&] { model.GetCategoryItems(7); }, FailsWith("no goods of kind 7"));
 }
 
+/// Each reload frees the goods and makes new ones, which the allocator of the release build puts where earlier ones
+/// were; under the sanitizers freed memory is held back, so it is played there.
+using LongShopExample = ShopExampleTest;
+
+TEST_F(LongShopExample, AfterTheTabsSwitchedATapEquipsTheGoodTappedWhereverItLies) {
+    const std::vector<std::string> goods{"ant", "food", "dna", "gem", "nest", "map"};
+    Start();
+    for (const std::string& good : goods) Profile().AddItem(good, 1);
+    for (const std::string& before : goods) {
+        for (const std::string& after : goods) {
+            if (after == before) continue;
+            driver.Tap("ShopView/" + before);
+            ASSERT_EQ(Profile().GetEquippedItemId("emblem"), before);
+            driver.Tap("ExampleShopScreen/tabs/badge");
+            EXPECT_TRUE(driver.Sees("ShopView/preview/ant_power")) << "the badge's preview, after " << before;
+            driver.Tap("ExampleShopScreen/tabs/emblem");
+            EXPECT_TRUE(driver.Sees("ShopView/preview/" + before));
+            driver.Tap("ShopView/" + after);
+            EXPECT_EQ(Profile().GetEquippedItemId("emblem"), after) << "tapped after " << before;
+            EXPECT_TRUE(driver.Sees("ShopView/" + after + "/selection"));
+            EXPECT_TRUE(driver.Sees("ShopView/preview/" + after));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace tests

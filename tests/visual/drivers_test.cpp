@@ -117,6 +117,32 @@ TEST_F(Drivers, TheShifterMovesItsOwnCopyOfAnAnimatedMeshOutOfStep) {
     EXPECT_EQ(animated->uvs[3][0].z, 0);
 }
 
+TEST_F(Drivers, SwayGoesOnSmoothlyWhereTheShadersClockWraps) {
+    auto& renderer = wall->Get<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(*renderer.mesh);
+    renderer.mesh->uvs.resize(4);
+    // A speed in radians a second that is no whole number of turns in any round period.
+    renderer.mesh->uvs[3].assign(renderer.mesh->vertices.size(), {1, 1.3f, 0, 0});
+    renderer.materials = {std::make_shared<Material>()};
+    renderer.materials[0]->SetKeyword("SWAY", true);
+    renderer.materials[0]->Set("_Sway", Vec3(3, 0, 0));
+    const auto changed = [&](double from, double to) {
+        Game().time.now = from;
+        const Bitmap before = driver.Screenshot();
+        Game().time.now = to;
+        const Bitmap after = driver.Screenshot();
+        int count = 0;
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) count += before.pixels[i] != after.pixels[i];
+        return count;
+    };
+    const int moving = changed(600, 600.1);
+    ASSERT_GT(moving, 0) << "the wall sways";
+    // The shaders' clock is wrapped, for a float that counts hours has no precision left for a frame.
+    for (const double hours : {1.0, 2.0, 24.0}) {
+        EXPECT_LE(changed(hours * 3600 - 0.05, hours * 3600 + 0.05), 2 * moving) << "at " << hours << " hours";
+    }
+}
+
 }  // namespace
 
 }  // namespace tests

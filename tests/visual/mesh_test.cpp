@@ -68,6 +68,31 @@ TEST_F(MeshTools, AFullMeshStartsAnotherAndWhatCannotBeBatchedStays) {
     EXPECT_THAT(TakeErrors(), ElementsAre("bare has no material"));
 }
 
+TEST_F(MeshTools, BatchingLeavesHiddenObjectsHiddenAndUndoesOnlyWhatItHid) {
+    Node& area = Build(R"({"AreaBatcher": {"boundingBox": 4}, "children": [
+        {"name": "shown", "MeshRenderer": {"mesh": "cube"}},
+        {"name": "hidden", "active": false, "MeshRenderer": {"mesh": "cube"}},
+        {"name": "folded", "active": false, "children": [{"name": "inner", "MeshRenderer": {"mesh": "cube"}}]}]})");
+    auto huge = std::make_shared<Mesh>();
+    huge->vertices.resize(MeshBatcher::MostVertices + 1);
+    area.CreateChild("huge").AddComponent<MeshRenderer>(huge, Game().assets.Get<Material>("materials/lit"));
+    auto& batcher = area.Get<AreaBatcher>();
+    batcher.Batch();
+    batcher.Batch();  // Which first undoes the one before.
+
+    ASSERT_EQ(batcher.Patches().size(), 1u);
+    EXPECT_EQ(batcher.Patches()[0]->mesh->vertices.size(), Game().assets.Get<Mesh>("cube")->vertices.size());
+    EXPECT_FALSE(area.Find("hidden")->IsActiveSelf());
+    EXPECT_FALSE(area.Find("folded")->IsActiveInHierarchy());
+    // What the batch did not take, and the game hid meanwhile, stays hidden too.
+    area.Find("huge")->SetActive(false);
+    batcher.Dispose();
+    EXPECT_TRUE(area.Find("shown")->IsActiveSelf());
+    EXPECT_FALSE(area.Find("hidden")->IsActiveSelf());
+    EXPECT_FALSE(area.Find("huge")->IsActiveSelf());
+    EXPECT_FALSE(area.Find("folded")->IsActiveInHierarchy());
+}
+
 TEST_F(MeshTools, GeneratorsBuildAFlameRingAndAJitteredPlane) {
     const auto ring = Build(R"({"MeshRenderer": {}, "GasFireGenerator": {"segments": 4, "radius": 2, "size": [2, 3]}})")
                           .Get<MeshRenderer>()

@@ -5,6 +5,19 @@ uniform mat4 _View;
 uniform vec3 _CameraPosition;
 uniform vec2 _TargetSize;
 uniform float _Time;
+// How long _Time runs before it starts again from 0.
+uniform float _TimePeriod;
+
+// A motion that makes a whole number of turns in _TimePeriod goes on smoothly where _Time wraps. These round a speed to
+// the nearest such: in radians a second for a wave, in lengths of a repeating texture a second for a drift.
+float WaveSpeed(float radiansPerSecond) {
+    const float Turn = 6.2831853;
+    return round(radiansPerSecond * _TimePeriod / Turn) * Turn / _TimePeriod;
+}
+
+vec2 DriftSpeed(vec2 lengthsPerSecond) {
+    return round(lengthsPerSecond * _TimePeriod) / _TimePeriod;
+}
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;

@@ -17,7 +17,6 @@ const std::string AttackSpeed = "AttackSpeed";
 const std::string Attack = "Attack";
 const std::string DeathNumber = "DeathNumber";
 const std::string Die = "Death";
-const std::string Victory = "Victory";
 
 }  // namespace
 
@@ -89,12 +88,6 @@ void PlayableEntityAnimator::DieAnimation(const std::string& typeId) {
     isDead = true;
     StopWalkSound();
     audioController->PlayActivitySound(typeId, Activities::die, isBoss, false);
-}
-
-void PlayableEntityAnimator::VictoryAnimation() {
-    isMoving = false;
-    StopWalkSound();
-    animator->SetTrigger(Victory);
 }
 
 void PlayableEntityAnimator::StopSounds() {

@@ -27,7 +27,6 @@ public:
     void MoveAnimation(Vec3 relVelocity, const std::string& typeId);
     void AttackAnimation(float attackSpeed, const std::string& typeId);
     void DieAnimation(const std::string& typeId);
-    void VictoryAnimation();
     /// Ends the walk sound, as a unit does when it returns to its pool.
     void StopSounds();
 

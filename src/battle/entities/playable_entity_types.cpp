@@ -1,5 +1,6 @@
 #include "battle/entities/playable_entity_types.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -26,10 +27,20 @@ constexpr std::array<std::pair<PlayableEntityType, std::string_view>, 12> Keys{{
 }  // namespace
 
 std::string PlayableEntityKeys::TypeToString(PlayableEntityType type) {
+    const std::string_view key = KeyOf(type);
+    if (key.empty()) throw std::logic_error("SWITCH CASE BUG WITH ENUMS! DANGER! DANGER!");
+    return std::string(key);
+}
+
+std::string_view PlayableEntityKeys::KeyOf(PlayableEntityType type) {
     for (const auto& [each, key] : Keys) {
-        if (each == type) return std::string(key);
+        if (each == type) return key;
     }
-    throw std::logic_error("SWITCH CASE BUG WITH ENUMS! DANGER! DANGER!");
+    return {};
+}
+
+bool PlayableEntityKeys::IsKey(std::string_view key) {
+    return std::ranges::any_of(Keys, [&](const auto& entry) { return entry.second == key; });
 }
 
 }  // namespace battle

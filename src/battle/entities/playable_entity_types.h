@@ -25,6 +25,9 @@ enum class PlayableEntityType {
 struct PlayableEntityKeys {
     /// Fails for a number that names no kind.
     static std::string TypeToString(PlayableEntityType type);
+    /// Empty for a number that names no kind.
+    static std::string_view KeyOf(PlayableEntityType type);
+    static bool IsKey(std::string_view key);
 };
 
 }  // namespace battle

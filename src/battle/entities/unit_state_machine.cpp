@@ -134,15 +134,6 @@ public:
     }
 };
 
-/// The winners cheer where they stand.
-class VictoryChange final : public Change {
-public:
-    void DoChange(PlayableEntity& entity) override {
-        entity.PlayableMovement().StopMove();
-        entity.Animator().VictoryAnimation();
-    }
-};
-
 }  // namespace
 
 void SearchAction::Act(PlayableEntity& entity) {
@@ -222,7 +213,6 @@ StateGraph::StateGraph() {
     changes.emplace_back("AttackEnter", std::make_unique<StopChange>());
     changes.emplace_back("AttackExit", std::make_unique<AttackExitChange>());
     changes.emplace_back("Die", std::make_unique<DieChange>());
-    changes.emplace_back("Victory", std::make_unique<VictoryChange>());
 }
 
 StateGraph::~StateGraph() = default;

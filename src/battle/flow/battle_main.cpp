@@ -16,16 +16,15 @@ void BattleMainModel::Describe(Archive& archive) {
 }
 
 void BattleMainModel::CreateBattleReward(const PlayableFightResult& result) {
-    switch (static_cast<BattleLevelTypes>(levelInfo->LevelType())) {
-        case BattleLevelTypes::Boss:
-            rewardData = result.IsWinner ? BattleRewardData{SuperNumber(gemReward), ResourceType::gem}
-                                         : BattleRewardData{result.DamageDeal, ResourceType::soft};
-            return;
-        case BattleLevelTypes::Default:
-            rewardData = {result.DamageDeal, ResourceType::soft};
-            return;
+    const int type = levelInfo->LevelType();
+    if (type == static_cast<int>(BattleLevelTypes::Boss) && result.IsWinner) {
+        rewardData = {SuperNumber(gemReward), ResourceType::gem};
+        return;
     }
-    throw std::out_of_range(fmt::format("No reward for the level type {}", levelInfo->LevelType()));
+    // An unknown type would leave the fight unannounced and the arena stuck; it pays as a default level does.
+    if (type != static_cast<int>(BattleLevelTypes::Default) && type != static_cast<int>(BattleLevelTypes::Boss))
+        log->Error("The battle level type {} is unknown; it is paid as a default level", type);
+    rewardData = {result.DamageDeal, ResourceType::soft};
 }
 
 NestModel::NestModel(INestEventsObserver& nestEvents, BattleStorageContainer& battleStorageContainer,
@@ -211,12 +210,7 @@ void BattleMainController::SkipBattle() {
 }
 
 void BattleMainController::OnFightComplete(const PlayableFightResult& result) {
-    try {
-        model.CreateBattleReward(result);
-    } catch (const std::out_of_range& error) {
-        log.Error("{}", error.what());
-        return;
-    }
+    model.CreateBattleReward(result);
     tasks.Run(AnnounceResult(result));
 }
 

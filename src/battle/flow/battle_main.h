@@ -60,12 +60,13 @@ class BattleMainModel final : public BaseModel, public IBattleMainModel {
 public:
     void Describe(Archive& archive);
     void InjectLevelInfo(IBattleLevelInfo& info) { levelInfo = &info; }
-    void Construct(DataContainer& dataContainer, IBattleLevelInfo& info) {
+    void Construct(DataContainer& dataContainer, IBattleLevelInfo& info, Log& givenLog) {
         InjectLevelInfo(info);
+        log = &givenLog;
         BaseModel::Construct(dataContainer);
     }
 
-    /// Fails for a level type that is neither default nor boss, keeping the reward before.
+    /// A level type that is neither default nor boss is logged, and pays as a default level.
     void CreateBattleReward(const PlayableFightResult& result) override;
     BattleRewardData GenerateReward() const override { return rewardData; }
 
@@ -73,6 +74,7 @@ private:
     int gemReward = 10;
     BattleRewardData rewardData;
     IBattleLevelInfo* levelInfo = nullptr;
+    Log* log = nullptr;
 };
 
 /// The battle's four moments, for every screen that follows it.

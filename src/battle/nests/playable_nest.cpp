@@ -118,10 +118,11 @@ void ReturnArmy(IStorage& storage, PlayableSpawnService& spawner) {
     storage.Clear();
 }
 
-/// A key without a template is logged and skipped, so that one bad entry costs one unit and not the whole army.
+/// A unit that the arena has no template of is a fault of the content: the army is built up to it, and the error
+/// says where it stops.
 bool CanSpawn(PlayableSpawnService& spawner, Log& log, const std::string& key) {
     if (spawner.Contains(key)) return true;
-    log.Warning("There is no unit \"{}\" to spawn; it is left out", key);
+    log.Error("There is no unit \"{}\" to spawn; the army stops there", key);
     return false;
 }
 
@@ -142,7 +143,13 @@ public:
         ReturnArmy(storage, playableSpawnService);
         int slot = 0;
         for (const EntityProgressData& entry : playerNestProgressModel.CurrentAnts()) {
-            if (entry.playableCount <= 0 || !CanSpawn(playableSpawnService, log, entry.playableKey)) continue;
+            if (entry.playableCount <= 0) continue;
+            // A damaged save, or one of a later version, may name a kind that this one lacks: that entry goes.
+            if (!PlayableEntityKeys::IsKey(entry.playableKey)) {
+                log.Warning("The saved army names \"{}\", which is no unit; it is left out", entry.playableKey);
+                continue;
+            }
+            if (!CanSpawn(playableSpawnService, log, entry.playableKey)) return;
             for (int i = 0; i < entry.playableCount; ++i) {
                 PlayableEntity& unit = playableSpawnService.Spawn(entry.playableKey);
                 const FormationData place = playerFormationView.GetPositionForAnt(slot);
@@ -190,8 +197,13 @@ public:
         enemyUpgradeProgress.SetCircle(configGenerator.GetCircle(level));
         for (int i = 0; i < std::ssize(config.playables); ++i) {
             const BattlePlayableData& enemy = config.playables[i];
-            const std::string key = PlayableEntityKeys::TypeToString(enemy.playableType);
-            if (!CanSpawn(playableSpawnService, log, key)) continue;
+            const std::string key(PlayableEntityKeys::KeyOf(enemy.playableType));
+            if (key.empty()) {
+                log.Error("The level \"{}\" names the unit {}, which is no kind; its army stops there", config.levelId,
+                          static_cast<int>(enemy.playableType));
+                return;
+            }
+            if (!CanSpawn(playableSpawnService, log, key)) return;
             PlayableEntity& unit = playableSpawnService.Spawn(key);
             const FormationData place =
                 enemyFormationView.GetPositionForAnt(config.formationIndexer.GetFormationIndex(i));

@@ -3,16 +3,19 @@
 namespace core {
 
 void ItemPreviewDrawer::DrawPreview(const IPreviewableItem* item) {
-    if (std::exchange(currentItem, item) == item) return;
+    const std::string key = item ? item->PreviewTemplate() : std::string();
+    if (key == currentTemplate && (currentView || key.empty())) return;
     Invalidate();
-    if (!item || item->PreviewTemplate().empty()) return;
-    currentView = root->Instantiate(item->PreviewTemplate());
+    currentTemplate = key;
+    if (key.empty()) return;
+    currentView = root->Instantiate(key);
     currentView->SetLocalPosition({});
 }
 
 void ItemPreviewDrawer::Invalidate() {
     if (currentView) currentView->Destroy();
     currentView = nullptr;
+    currentTemplate.clear();
 }
 
 }  // namespace core

@@ -15,9 +15,10 @@ public:
 /// Shows one item at a time below its node "root".
 class ItemPreviewDrawer : public Component {
 public:
-    /// Null shows nothing. Items are told apart by their address.
+    /// Null shows nothing. An item is told apart by the preview it shows, not by its address: whoever hands out
+    /// items may free them and make others where they were, as a shop does when it reloads.
     void DrawPreview(const IPreviewableItem* item);
-    /// Removes the preview, but still remembers whose it was.
+    /// Removes the preview; the next item is drawn anew.
     void Invalidate();
     void Destroy() { Invalidate(); }
 
@@ -27,7 +28,8 @@ protected:
 private:
     Node* root = nullptr;
     Handle<Node> currentView;
-    const IPreviewableItem* currentItem = nullptr;
+    /// The template of the preview shown.
+    std::string currentTemplate;
 };
 
 }  // namespace core

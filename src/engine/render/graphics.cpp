@@ -43,8 +43,10 @@ void Graphics::DrawWorld(Int2 screenSize, const Time& time, bool onScreen) {
     if (!screen || screen->Size() != screenSize) {
         screen = std::make_unique<RenderTexture>(screenSize, ScreenDepthBits, ScreenSamples);
     }
-    // Wrapped, because a float that counts hours has no precision left for a frame.
-    globals.Set("_Time", static_cast<float>(std::fmod(time.now, 3600)));
+    // Wrapped, because a float that counts hours has no precision left for a frame. The shaders round their speeds to
+    // whole turns in the period, so that nothing jumps where it wraps.
+    globals.Set("_Time", static_cast<float>(std::fmod(time.now, ShaderTimePeriod)));
+    globals.Set("_TimePeriod", static_cast<float>(ShaderTimePeriod));
 
     list.cameras.clear();
     list.items.clear();

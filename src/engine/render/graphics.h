@@ -16,6 +16,9 @@ class Renderer;
 /// read back, so a game that is only played needs no context.
 class Graphics {
 public:
+    /// The shaders' "_Time" runs from 0 to this many seconds, and then again.
+    static constexpr double ShaderTimePeriod = 3600;
+
     Graphics(IDisplay& display, Assets& assets);
     ~Graphics();
 

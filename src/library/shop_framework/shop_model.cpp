@@ -41,6 +41,8 @@ void ShopModel::LoadInventory() {
     }
     inventory = std::move(goods);
     categorizedInventory = std::move(groups);
+    // The selected good has just been freed, and a new one may lie where it was: any good passed next is a new choice.
+    selectedShopItem = nullptr;
     OnInventoryUpdated();
 }
 
@@ -77,6 +79,7 @@ void ShopModel::Dispose() {
     following.Reset();
     currentShopInventory = nullptr;
     currentInventoryCategoryId.clear();
+    selectedShopItem = nullptr;
 }
 
 }  // namespace library::shop

@@ -65,7 +65,7 @@ private:
     const ShopInventories& shopInventories;
     const std::vector<ShopGoodData>* currentShopInventory = nullptr;
     std::string currentInventoryCategoryId;
-    /// Compared by address only: goods are new objects after each reload.
+    /// The good last passed as selected, forgotten at each reload, which frees the goods and makes new ones.
     const IShopItem* selectedShopItem = nullptr;
     Subscription following;
 };

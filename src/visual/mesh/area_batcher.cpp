@@ -72,13 +72,13 @@ void AreaBatcher::Batch() {
 
 void AreaBatcher::Dispose() {
     patchesFilters.clear();
-    for (PatchBatcher& patch : patches) patch.Dispose();
     ManualDispose();
 }
 
 void AreaBatcher::ManualDispose() {
+    // Only what the batch hid is shown again: an object that was hidden before it stays hidden.
+    for (PatchBatcher& patch : patches) patch.Dispose();
     while (!patchesRoot->Children().empty()) patchesRoot->Children().back()->DestroyNow();
-    for (const MeshRenderer* source : batchingRoot->GetAllInChildren<MeshRenderer>()) source->SetActive(true);
 }
 
 }  // namespace visual

@@ -15,7 +15,7 @@ public:
     void Batch();
     /// Undoes `Batch`.
     void Dispose();
-    /// Destroys all combined objects and activates all sources, whoever batched them.
+    /// Destroys all combined objects, and activates the sources that the batch deactivated and no others.
     void ManualDispose();
 
     const std::vector<Handle<MeshRenderer>>& Patches() const { return patchesFilters; }

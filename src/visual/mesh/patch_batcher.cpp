@@ -7,6 +7,7 @@ namespace visual {
 void PatchMaterialBatcher::Init(Node& newParent, std::shared_ptr<Material> newMaterial) {
     filters.clear();
     simpleMeshes.clear();
+    hidden.clear();
     parent = &newParent;
     material = std::move(newMaterial);
 }
@@ -42,7 +43,9 @@ void PatchMaterialBatcher::Batch(const BatchSettings& settings, const std::vecto
         while (!MeshBatcher::Batch(settings, simpleMeshes.back(), *filter, submesh, filters.back()->GetNode())) {
             startOutput();
         }
+        if (!source.IsActiveSelf()) continue;
         source.SetActive(false);
+        hidden.emplace_back(&source);
     }
     for (std::size_t i = 0; i < filters.size(); ++i) filters[i]->mesh = simpleMeshes[i].ToMesh();
 }
@@ -53,14 +56,15 @@ void PatchMaterialBatcher::Dispose() {
     }
     filters.clear();
     simpleMeshes.clear();
+    for (const auto& source : hidden) {
+        if (source) source->SetActive(true);
+    }
+    hidden.clear();
 }
 
 PatchBatcher::PatchBatcher(const std::vector<MeshRenderer*>& newRenderers, Node& transform, engine::Bounds bounds,
                            std::string name)
-    : name(std::move(name)),
-      renderers(newRenderers.begin(), newRenderers.end()),
-      transform(&transform),
-      bounds(bounds) {
+    : name(std::move(name)), transform(&transform), bounds(bounds) {
     for (MeshRenderer* renderer : newRenderers) {
         for (int slot = 0; slot < std::ssize(renderer->materials); ++slot) {
             AddFilterData(renderer->materials[slot], *renderer, slot);
@@ -82,9 +86,6 @@ void PatchBatcher::Batch(const BatchSettings& settings) {
 void PatchBatcher::Dispose() {
     for (PatchMaterialBatcher& patch : materialPatches) patch.Dispose();
     materialPatches.clear();
-    for (const auto& renderer : renderers) {
-        if (renderer) renderer->SetActive(true);
-    }
 }
 
 }  // namespace visual
