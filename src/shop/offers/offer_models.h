@@ -74,7 +74,8 @@ protected:
 
     virtual OfferData& LoadRecord(DataContainer& dataContainer) = 0;
     virtual float PeriodHours() const { return offerDuration; }
-    /// A bought starter pack leaves the scheduler at once; a bought sale runs its period out there.
+    /// A bought starter pack is saved as no longer selected, so it leaves the scheduler at the next start and holds its
+    /// place among the selected offers until then; a bought sale stays selected and runs its period out.
     virtual bool KeepsPlaceWhenBought() const { return true; }
     template <class T>
     void Setting(Archive& archive, std::string_view name, T& value, std::string_view remoteName = {}) {
