@@ -153,6 +153,18 @@ TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     EXPECT_EQ(World().CurrentLocationId(), "Picnic");
 }
 
+TEST_F(MainScreen, ALocationCompletedWithTheMapInFrontTravelsOn) {
+    GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 4}}})");
+    StartColony();
+    Tap("mapButton");
+    driver.Until("MapWindowView");
+    World().DebugCompleteLevel();
+    driver.Until([&] { return World().CurrentLocationId() == "Picnic"; });
+    driver.Until("MainScreenWindowView");
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
+    EXPECT_EQ(Held(ResourceType::gem), Remote().elementCompletedGems);
+}
+
 TEST_F(MainScreen, TheGameScreenLeadsToTheRestartWindowAndBack) {
     StartColony();
     auto shown = driver.Resolve<WindowsController>().ShowModalWindow<GameScreenWindowController>();
