@@ -176,6 +176,28 @@ TEST_F(WelcomeBack, AnUnclaimedRewardOutlastsLeavingAndQuittingAndOpensOnce) {
     ExpectPays("plainButton", 6000);
 }
 
+TEST_F(WelcomeBack, TimeInFrontOfTheOpenWindowIsNotPaidWhateverBringsItBack) {
+    RecordPopups();
+    driver.Away(3000);
+    ASSERT_TRUE(Opens());
+    driver.Expect("WelcomeBackWindowView/awayText", "Your ants worked for 50m 0s");
+    for (const std::string way : {"focus", "mini-shop", "quit"}) {
+        SCOPED_TRACE(way);
+        Pass(600);
+        if (way == "focus") driver.Away(0);
+        if (way == "mini-shop") TapWhenShown("WelcomeBackWindowView/gemButton");
+        if (way == "quit") {
+            driver.Quit();
+            StartColony();
+        }
+        ASSERT_TRUE(Opens());
+        // A quit adds the second that the game takes to start again.
+        EXPECT_THAT(driver.TextOf("WelcomeBackWindowView/awayText"), testing::HasSubstr("worked for 50m"));
+    }
+    EXPECT_THAT(popups.calls, testing::Contains(testing::StartsWith("mini-shop")));
+    ExpectPays("plainButton", 3000);
+}
+
 TEST_F(WelcomeBack, TimeInTheBackgroundCountsEvenIfTheGameIsClosedFromThere) {
     Game().SetFocus(false);
     Pass(5000);
