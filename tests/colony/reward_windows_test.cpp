@@ -104,6 +104,18 @@ TEST_F(Victory, PaysFiveGemsOrFiftyForAVideoAndThenStartsTheNextLevel) {
     EXPECT_EQ(std::ranges::count(driver.host.device.vibrations, "Success"), 2);
 }
 
+TEST_F(Victory, ATapOnTheLockedVideoButtonAsksForAVideoAndPaysThePlainBonus) {
+    StartColony();
+    Remote().rewardedEnabled = false;
+    World().DebugCompleteLevel();
+    TapWhenShown("VictoryWindowView/rewardButton");
+    driver.UntilGone("VictoryWindowView");
+    EXPECT_EQ(Held(ResourceType::gem), Remote().elementCompletedGems);
+    EXPECT_EQ(Sent("offer_accept_popup"), 1);
+    // No video was on offer, so none was turned down.
+    EXPECT_EQ(Sent("offer_show_popup") + Sent("offer_skip_popup"), 0);
+}
+
 class WelcomeBack : public ScreensTest {
 protected:
     void SetUp() override {
