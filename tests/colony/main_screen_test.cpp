@@ -51,6 +51,7 @@ TEST_F(MainScreen, GrowingCostsRefillWaitsForItsCooldownAndEndsInAnAnt) {
     RecordPopups();
     Remote().instagramAntCount = 1;
     GrowAntModel& grow = Economy().GrowAntModel();
+    EXPECT_EQ(driver.TextOf("MainScreenWindowView/growAntButton/step"), fmt::format("+{:.0f}%", grow.Fill()));
     const SuperNumber left = Held(ResourceType::refill) - grow.Cost();
     Tap("growAntButton");
     EXPECT_EQ(Held(ResourceType::refill), left);
