@@ -156,10 +156,9 @@ TEST_F(EconomyTest, TheContainerLoadsItsModelsRecordsInTurnTheWheelsAndTheGemLad
         if (operation == "Rename" && path.parent_path().filename() == "BackUps") loaded.push_back(path.stem());
     };
     StartColony();
-    const std::vector<std::string> economy{"AntGrowSaveData",   "AntPowerSaveData",   "FoodSaveData",
-                                           "RefillSpeedSaveData", "RefillLimitSaveData", "ExperienceSaveData",
-                                           "GemsForAdsData",    "WelcomeBackData",    "BattleWelcomeBackData",
-                                           "WheelSaveData"};
+    const std::vector<std::string> economy{
+        "AntGrowSaveData",    "AntPowerSaveData", "FoodSaveData",    "RefillSpeedSaveData",   "RefillLimitSaveData",
+        "ExperienceSaveData", "GemsForAdsData",   "WelcomeBackData", "BattleWelcomeBackData", "WheelSaveData"};
     std::erase_if(loaded, [&](const std::string& record) { return std::ranges::count(economy, record) == 0; });
     EXPECT_EQ(loaded, economy);
     EXPECT_EQ(&Economy().WheelModel(), &driver.Resolve<boosters::WheelWindowModel>());
