@@ -34,7 +34,7 @@ std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() co
         {[&starterPack] { return starterPack.IsAvailable(); }, [&flow] { return flow.ShowModal<StarterPack>(); },
          &callbacks.OnStarterPopUpClose},
         {[&welcomeBack] { return welcomeBack.IsWindowOpen() || welcomeBack.IsReady(); },
-         [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.OpenWindow(); },
+         [&welcomeBack] { return welcomeBack.IsWindowOpen() ? Task<>() : welcomeBack.Open(); },
          &callbacks.OnWelcomePopUpClose},
         // The wheel may have opened by itself already: the chain then waits for that one to close.
         {[&wheel, &windows] { return windows.IsOpen<Wheel>() || wheel.Spins() > 0; },

@@ -72,7 +72,6 @@ private:
     CustomAdsService* ads = nullptr;
     const SkinsData* data = nullptr;
     BusyFlag busy;
-    bool inMiniShop = false;
 };
 
 }  // namespace boosters
