@@ -51,7 +51,7 @@ void BoostersInstaller::InstallBindings(Scene& scene) {
     scene.GetContainer().Bind<BannerProgress>().As<IBannerProgress>();
 
     scene.BindSettings<WheelPrizeDatabase>("settings/wheel/prizes");
-    scene.BindSettings<WheelWindowModel>("settings/wheel/wheel");
+    scene.BindSettings<WheelWindowModel>("settings/wheel/wheel").As<colony::IWheelModel>();
     scene.GetContainer().Bind<WheelPrizeActivator>();
 }
 

@@ -70,6 +70,10 @@ void ShopInstaller::InstallRemoteConfig(Scene& scene) {
     scene.BindSettings<ShopRemoteConfig>("settings/shop/remote").Eager();
 }
 
+void ShopInstaller::InstallColonyBindings(Scene& scene) {
+    scene.BindSettings<GemsForAdsModel>("settings/shop/gems_for_ads").As<colony::IGemsForAdsModel>();
+}
+
 void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> socialUrl) {
     Container& container = scene.GetContainer();
     RegisterSaveable<UserInventory>(container);
@@ -94,7 +98,6 @@ void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> s
     container.Bind<AllOfferController>();
     container.Bind<SaleManager>();
     container.Bind<ShopWindowModel>();
-    scene.BindSettings<GemsForAdsModel>("settings/shop/gems_for_ads");
 }
 
 void ShopInstaller::InstallPopups(Scene& scene) {

@@ -13,6 +13,8 @@ struct ShopInstaller {
     static void AddWindows(WindowCatalog& windows);
     /// For the project: the remote switches.
     static void InstallRemoteConfig(Scene& scene);
+    /// For the colony's scene: what the colony's economy loads with its own.
+    static void InstallColonyBindings(Scene& scene);
     /// For the interface's scene. `socialUrl` gives the link of the social page.
     static void InstallBindings(Scene& scene, std::function<std::string()> socialUrl);
     /// For the interface's scene.

@@ -81,6 +81,8 @@ TEST_F(BattleWindows, AVictoryPaysEachClaimOnceAndMovesOnToTheNextLevel) {
         EXPECT_EQ(driver.Visible("BattleVictoryNormalWindowView/reward").Get<Text>().Shown(),
                   "+" + (reward * 2).ToLine());
         EXPECT_FALSE(driver.Sees("BattleVictoryNormalWindowView/plainButton")) << "the plain claim waits";
+        EXPECT_EQ(driver.TextOf("BattleVictoryNormalWindowView/adsButton/label"), "3x");
+        EXPECT_EQ(driver.TextOf("BattleVictoryNormalWindowView/gemButton/label"), "5x");
         TapWhenShown("BattleVictoryNormalWindowView/" + button);
         const Button& again = driver.Visible("BattleVictoryNormalWindowView/" + button).Get<Button>();
         again.OnClick();  // A second tap before the window has gone.
@@ -102,6 +104,7 @@ TEST_F(BattleWindows, ABossPaysGemsWithoutTheIncomeMultiplierAndOffersNoGemClaim
     const SuperNumber reward = Reward();
     EXPECT_EQ(driver.Visible("BattleVictoryBossWindowView/reward").Get<Text>().Shown(), "+" + reward.ToLine());
     EXPECT_FALSE(driver.Sees("BattleVictoryBossWindowView/gemButton"));
+    EXPECT_EQ(driver.TextOf("BattleVictoryBossWindowView/adsButton/label"), "3x");
     TapWhenShown("BattleVictoryBossWindowView/adsButton");
     driver.UntilGone("BattleVictoryBossWindowView");
     EXPECT_EQ(Held(ResourceType::gem), reward * 3);

@@ -84,12 +84,22 @@ TEST_F(Skins, ADrawWithNothingToDrawGrantsNothingAndEnds) {
 
 TEST_F(Skins, AnOutrightUnlockTopsUpTheGemCardsAndWearsTheSkin) {
     StartColony();
-    Progress(AntSkin::AntWithWings).CardsForAds = 7;
+    // More cards for videos than the skin needs: those for gems go below none, and stay there across a save.
+    const int needed = Model().SettingsOf(AntSkin::AntWithWings).CardsToUnlock;
+    Progress(AntSkin::AntWithWings).CardsForAds = needed + 2;
     Model().UnlockSkin(AntSkin::AntWithWings);
-    EXPECT_EQ(Progress(AntSkin::AntWithWings).CardsForGems,
-              Model().SettingsOf(AntSkin::AntWithWings).CardsToUnlock - 7);
+    EXPECT_EQ(Progress(AntSkin::AntWithWings).CardsForGems, -2);
     EXPECT_TRUE(Progress(AntSkin::AntWithWings).IsUnlocked);
     EXPECT_EQ(Data().SelectedSkin, AntSkin::AntWithWings);
+    driver.Quit();
+    StartColony();
+    EXPECT_EQ(Progress(AntSkin::AntWithWings).CardsForGems, -2);
+    driver.Tap("MainScreenWindowView/skinButton");
+    driver.Expect("SkinsWindowView/scout/count", fmt::format("{0}/{0}", needed));
+    // A damaged save's count, topped up.
+    Progress(AntSkin::Bee).CardsForAds = std::numeric_limits<int>::min();
+    Model().UnlockSkin(AntSkin::Bee);
+    EXPECT_EQ(Progress(AntSkin::Bee).CardsForGems, std::numeric_limits<int>::max());
 
     const std::vector<SkinCards>& draws = Draws();
     Model().BuySkin(AntSkin::Robo);

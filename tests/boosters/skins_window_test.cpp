@@ -1,3 +1,4 @@
+#include "boosters/skins/cards/buy_cards_window.h"
 #include "boosters/skins/chest/ant_with_chest_bonus_controller.h"
 #include "boosters/skins/chest/ant_with_chest_bonus_model.h"
 #include "boosters/skins/skins_model.h"
@@ -13,6 +14,8 @@ namespace {
 using boosters::AntWithChestBonusController;
 using boosters::AntWithChestBonusData;
 using boosters::AntWithChestBonusModel;
+using boosters::BuyCardsWindowView;
+using boosters::SkinCardView;
 using boosters::SkinProgress;
 using boosters::SkinsData;
 using boosters::SkinsModel;
@@ -249,12 +252,19 @@ TEST_F(ChestAnt, ARefusedChestWaitsForTheNextAndAShortfallOpensTheMiniShop) {
     StartColony();
     RecordPopups();
     TapTheAnt();
-    TapWhenShown("BuyCardsWindowView/acceptGemsButton");
-    driver.Until("BuyCardsWindowView/closeButton");
-    EXPECT_EQ(Sent("offer_show_popup"), 1);  // Coming back from the mini-shop is no new offer.
+    TapWhenShown("BuyCardsWindowView/acceptGemsButton");  // 0.3 s after it opened.
+    driver.Wait(0.5);
     EXPECT_THAT(popups.calls,
                 testing::ElementsAre("mini-shop " + SuperNumber(static_cast<float>(Chest().GemsPrice())).ToLine()));
-    driver.Wait(Chest().NoThanksDelay());
+    // Back from the mini-shop, the window opens as it did the first time, and the pause of its close button begins
+    // again.
+    EXPECT_EQ(Sent("offer_show_popup"), 2);
+    auto& view = driver.Visible("BuyCardsWindowView").Get<BuyCardsWindowView>();
+    EXPECT_EQ(std::ranges::count_if(view.GetNode().GetAllInChildren<SkinCardView>(),
+                                    [](const SkinCardView* card) { return card->IsActiveAndEnabled(); }),
+              1);
+    driver.Wait(Chest().NoThanksDelay() - 0.65);
+    EXPECT_FALSE(driver.Sees("BuyCardsWindowView/closeButton"));
     TapWhenShown("BuyCardsWindowView/closeButton");
     driver.UntilGone("BuyCardsWindowView");
     const float cooldown = Cooldown();

@@ -1,3 +1,4 @@
+#include "boosters/wheel/wheel_window_model.h"
 #include "services/remote_config/game_remote_config.h"
 #include "support/colony_fixture.h"
 #include "support/loopback_server.h"
@@ -180,6 +181,21 @@ TEST_F(EconomyTest, LocationsShareOneEconomyUnlessToldOtherwise) {
         upgrade->SetFree(1);
     }
     EXPECT_EQ(Economy().GetHighestUpgradePrice(), 0);
+}
+
+TEST_F(EconomyTest, TheContainerLoadsItsModelsRecordsInTurnTheWheelsAndTheGemLaddersAmongThem) {
+    // A record's first load in a run refreshes its backup.
+    std::vector<std::string> loaded;
+    driver.host.files.beforeChange = [&](std::string_view operation, const Path& path) {
+        if (operation == "Rename" && path.parent_path().filename() == "BackUps") loaded.push_back(path.stem());
+    };
+    StartColony();
+    const std::vector<std::string> economy{
+        "AntGrowSaveData",    "AntPowerSaveData", "FoodSaveData",    "RefillSpeedSaveData",   "RefillLimitSaveData",
+        "ExperienceSaveData", "GemsForAdsData",   "WelcomeBackData", "BattleWelcomeBackData", "WheelSaveData"};
+    std::erase_if(loaded, [&](const std::string& record) { return std::ranges::count(economy, record) == 0; });
+    EXPECT_EQ(loaded, economy);
+    EXPECT_EQ(&Economy().WheelModel(), &driver.Resolve<boosters::WheelWindowModel>());
 }
 
 TEST_F(EconomyTest, RefillGrowsEachSecondUpToItsLimitButNotInBattle) {

@@ -51,6 +51,7 @@ TEST_F(MainScreen, GrowingCostsRefillWaitsForItsCooldownAndEndsInAnAnt) {
     RecordPopups();
     Remote().instagramAntCount = 1;
     GrowAntModel& grow = Economy().GrowAntModel();
+    EXPECT_EQ(driver.TextOf("MainScreenWindowView/growAntButton/step"), fmt::format("+{:.0f}%", grow.Fill()));
     const SuperNumber left = Held(ResourceType::refill) - grow.Cost();
     Tap("growAntButton");
     EXPECT_EQ(Held(ResourceType::refill), left);
@@ -151,6 +152,18 @@ TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     driver.Until("MapWindowView");
     driver.Until("MainScreenWindowView");
     EXPECT_EQ(World().CurrentLocationId(), "Picnic");
+}
+
+TEST_F(MainScreen, ALocationCompletedWithTheMapInFrontTravelsOn) {
+    GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 4}}})");
+    StartColony();
+    Tap("mapButton");
+    driver.Until("MapWindowView");
+    World().DebugCompleteLevel();
+    driver.Until([&] { return World().CurrentLocationId() == "Picnic"; });
+    driver.Until("MainScreenWindowView");
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
+    EXPECT_EQ(Held(ResourceType::gem), Remote().elementCompletedGems);
 }
 
 TEST_F(MainScreen, TheGameScreenLeadsToTheRestartWindowAndBack) {

@@ -104,6 +104,18 @@ TEST_F(Victory, PaysFiveGemsOrFiftyForAVideoAndThenStartsTheNextLevel) {
     EXPECT_EQ(std::ranges::count(driver.host.device.vibrations, "Success"), 2);
 }
 
+TEST_F(Victory, ATapOnTheLockedVideoButtonAsksForAVideoAndPaysThePlainBonus) {
+    StartColony();
+    Remote().rewardedEnabled = false;
+    World().DebugCompleteLevel();
+    TapWhenShown("VictoryWindowView/rewardButton");
+    driver.UntilGone("VictoryWindowView");
+    EXPECT_EQ(Held(ResourceType::gem), Remote().elementCompletedGems);
+    EXPECT_EQ(Sent("offer_accept_popup"), 1);
+    // No video was on offer, so none was turned down.
+    EXPECT_EQ(Sent("offer_show_popup") + Sent("offer_skip_popup"), 0);
+}
+
 class WelcomeBack : public ScreensTest {
 protected:
     void SetUp() override {
@@ -174,6 +186,28 @@ TEST_F(WelcomeBack, AnUnclaimedRewardOutlastsLeavingAndQuittingAndOpensOnce) {
     ASSERT_TRUE(Opens());
     EXPECT_EQ(driver.Resolve<WindowsController>().OpenedWindows().size(), 2);
     ExpectPays("plainButton", 6000);
+}
+
+TEST_F(WelcomeBack, TimeInFrontOfTheOpenWindowIsNotPaidWhateverBringsItBack) {
+    RecordPopups();
+    driver.Away(3000);
+    ASSERT_TRUE(Opens());
+    driver.Expect("WelcomeBackWindowView/awayText", "Your ants worked for 50m 0s");
+    for (const std::string way : {"focus", "mini-shop", "quit"}) {
+        SCOPED_TRACE(way);
+        Pass(600);
+        if (way == "focus") driver.Away(0);
+        if (way == "mini-shop") TapWhenShown("WelcomeBackWindowView/gemButton");
+        if (way == "quit") {
+            driver.Quit();
+            StartColony();
+        }
+        ASSERT_TRUE(Opens());
+        // A quit adds the second that the game takes to start again.
+        EXPECT_THAT(driver.TextOf("WelcomeBackWindowView/awayText"), testing::HasSubstr("worked for 50m"));
+    }
+    EXPECT_THAT(popups.calls, testing::Contains(testing::StartsWith("mini-shop")));
+    ExpectPays("plainButton", 3000);
 }
 
 TEST_F(WelcomeBack, TimeInTheBackgroundCountsEvenIfTheGameIsClosedFromThere) {

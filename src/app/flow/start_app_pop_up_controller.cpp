@@ -42,7 +42,7 @@ std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() co
         {[this] { return starterPack->IsAvailable(); }, [this] { return flow->ShowModal<StarterPack>(); },
          &callbacks->OnStarterPopUpClose},
         {[this] { return welcomeBack->IsWindowOpen() || welcomeBack->IsReady(); },
-         [this] { return welcomeBack->IsWindowOpen() ? Task<>() : welcomeBack->OpenWindow(); },
+         [this] { return welcomeBack->IsWindowOpen() ? Task<>() : welcomeBack->Open(); },
          &callbacks->OnWelcomePopUpClose},
         // The wheel may have opened by itself already: the chain then waits for that one to close.
         {[this] { return windows->IsOpen<Wheel>() || wheel->Spins() > 0; },

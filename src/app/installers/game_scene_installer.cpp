@@ -17,6 +17,7 @@
 #include "services/remote_config/game_remote_config.h"
 #include "services/support/geolocation.h"
 #include "services/support/language_manager.h"
+#include "shop/shop_installer.h"
 
 namespace app {
 
@@ -54,6 +55,7 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<LanguageManager>();
     scene.BindSettings<EconomyModelContainer>("settings/economy/container");
+    shop::ShopInstaller::InstallColonyBindings(scene);
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
     BindWorld(scene);

@@ -7,9 +7,6 @@ void SkinProgress::Describe(Archive& archive) {
     archive.Field("IsUnlockedTemporary", IsUnlockedTemporary);
     archive.Field("CardsForAds", CardsForAds);
     archive.Field("CardsForGems", CardsForGems);
-    // No count is below none, whatever a damaged save says.
-    CardsForAds = std::max(CardsForAds, 0);
-    CardsForGems = std::max(CardsForGems, 0);
 }
 
 std::int64_t SkinsData::TicksOf(DateTime time) {

@@ -135,7 +135,10 @@ void SkinsModel::BuySkin(AntSkin skin) {
 
 void SkinsModel::UnlockSkin(AntSkin skin) {
     SkinProgress& progress = data->SkinsProgress[skin];
-    progress.CardsForGems = SettingsOf(skin).CardsToUnlock - progress.CardsForAds;
+    // Below none when the videos brought more than enough; a damaged save may hold any count.
+    const std::int64_t topUp = std::int64_t{SettingsOf(skin).CardsToUnlock} - progress.CardsForAds;
+    progress.CardsForGems = static_cast<int>(
+        std::clamp<std::int64_t>(topUp, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     progress.IsUnlocked = true;
     data->SelectedSkin = skin;
     NoteUnlocked(skin);

@@ -32,12 +32,10 @@ void WheelWindowModel::Describe(Archive& archive) {
     archive.Remote("resultNoThanksDelay", resultNoThanksDelay, "WheelWindow_resultNoThanksDelay");
 }
 
-void WheelWindowModel::Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes,
-                                 DataContainer& dataContainer) {
+void WheelWindowModel::Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes) {
     clock = &wallClock;
     prizeDatabase = &prizes;
     BaseBooster::Construct(source);
-    Load(dataContainer);
 }
 
 void WheelWindowModel::Load(DataContainer& dataContainer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boosters/boosters/base_booster.h"
+#include "colony/economy/economy_models.h"
 #include "core/numbers/super_number.h"
 #include "core/saves/saveable_base.h"
 
@@ -22,14 +23,12 @@ struct WheelSaveData : SaveableBase {
 };
 
 /// The wheel's settings, spins and free-spin timer. The scheduler never offers it. The timer runs on the wall clock,
-/// so it also passes while the game is closed. One for the colony's scene.
-class WheelWindowModel : public BaseBooster {
+/// so it also passes while the game is closed. One for the colony's scene, whose economy holds it and loads its save.
+class WheelWindowModel : public BaseBooster, public colony::IWheelModel {
 public:
     void Describe(Archive& archive) override;
-    /// Loads the save too.
-    void Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes,
-                   DataContainer& dataContainer);
-    void Load(DataContainer& dataContainer);
+    void Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes);
+    void Load(DataContainer& dataContainer) override;
     void Tick() override;
 
     void SpendSpin();

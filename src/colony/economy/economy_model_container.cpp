@@ -25,15 +25,19 @@ EconomyModelContainer::EconomyModelContainer(colony::GrowAntModel& growAnt, colo
       resourceProvider(resourceProvider),
       remoteConfig(remoteConfig) {}
 
-void EconomyModelContainer::Construct(DataContainer& dataContainer) {
+void EconomyModelContainer::Construct(DataContainer& dataContainer, IGemsForAdsModel& gemsForAdsModel,
+                                      IWheelModel& wheelModel) {
+    wheelOfFortuneModel = &wheelModel;
     growAntModel.Load(dataContainer);
     antPowerModel.Load(dataContainer, resourceProvider);
     tapFoodModel.Load(dataContainer, resourceProvider);
     refillSpeedModel.Load(dataContainer);
     refillLimitModel.Load(dataContainer);
     experienceModel.Load(dataContainer);
+    gemsForAdsModel.Load(dataContainer);
     welcomeBackModel.Load(dataContainer);
     battleWelcomeBackModel.Load(dataContainer);
+    wheelModel.Load(dataContainer);
 }
 
 void EconomyModelContainer::LoadLocationEconomy(const std::string& id, float powerMultiplier) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "colony/economy/economy_models.h"
 #include "colony/economy/experience_model.h"
 #include "colony/economy/grow_ant_model.h"
 #include "colony/economy/level_upgrades.h"
@@ -19,7 +20,7 @@ public:
 
     /// The settings of the models that it owns. Those with remote keys belong to the project.
     void Describe(Archive& archive);
-    void Construct(DataContainer& dataContainer);
+    void Construct(DataContainer& dataContainer, IGemsForAdsModel& gemsForAdsModel, IWheelModel& wheelModel);
 
     /// All locations share one economy, unless remote configuration gives each its own. `powerMultiplier` is the bonus
     /// of the completed locations.
@@ -36,6 +37,7 @@ public:
     const colony::VictoryBonusModel& VictoryBonusModel() const { return victoryBonusModel; }
     colony::WelcomeBackModel& WelcomeBackModel() { return welcomeBackModel; }
     colony::BattleWelcomeBackModel& BattleWelcomeBackModel() { return battleWelcomeBackModel; }
+    IWheelModel& WheelModel() const { return *wheelOfFortuneModel; }
     /// Tap food, ant power, refill limit, refill speed.
     std::array<LevelUpgrade*, 4> Upgrades() const {
         return {&tapFoodModel, &antPowerModel, &refillLimitModel, &refillSpeedModel};
@@ -51,6 +53,7 @@ private:
     colony::ExperienceModel experienceModel;
     colony::WelcomeBackModel welcomeBackModel;
     colony::BattleWelcomeBackModel battleWelcomeBackModel;
+    IWheelModel* wheelOfFortuneModel = nullptr;
 
     GameResourceProvider& resourceProvider;
     const GameRemoteConfig& remoteConfig;

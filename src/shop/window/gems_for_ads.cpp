@@ -41,11 +41,13 @@ void GemsForAdsModel::Describe(Archive& archive) {
     archive.Remote("resetTime", resetTime, "ShopGemsForAdsResetTime");
 }
 
-void GemsForAdsModel::Construct(RemoteConfigSource& source, DataContainer& container, IClock& wallClock,
-                                Time& frameTime) {
+void GemsForAdsModel::Construct(RemoteConfigSource& source, IClock& wallClock, Time& frameTime) {
     BasicRemoteConfig::Construct(source);
     clock = &wallClock;
     time = &frameTime;
+}
+
+void GemsForAdsModel::Load(DataContainer& container) {
     data = &container.GetData<GemsForAdsData>();
     // A step beyond the ladder, from another catalogue or an edited file, starts the ladder again.
     if (data->Step < 0 || data->Step >= static_cast<int>(gems.size())) data->Step = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colony/economy/economy_models.h"
 #include "core/saves/saveable_base.h"
 #include "engine/di/roles.h"
 #include "engine/scene/component.h"
@@ -22,13 +23,14 @@ struct GemsForAdsData : SaveableBase {
 
 /// The ladder of gems paid for videos in the shop: what each rung pays, the wait after each, and the time from the
 /// first claim after which the ladder starts again. It counts down the running wait every frame. One for the
-/// interface's scene.
-class GemsForAdsModel : public BasicRemoteConfig, public ITickable {
+/// colony's scene, whose economy holds it and loads its save.
+class GemsForAdsModel : public BasicRemoteConfig, public ITickable, public colony::IGemsForAdsModel {
 public:
     static constexpr double LongestElapsedSeconds = 604800;
 
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, DataContainer& container, IClock& wallClock, Time& frameTime);
+    void Construct(RemoteConfigSource& source, IClock& wallClock, Time& frameTime);
+    void Load(DataContainer& container) override;
 
     void Tick() override;
     void ActivateTimer(float time);

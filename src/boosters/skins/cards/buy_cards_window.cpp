@@ -38,6 +38,7 @@ void BuyCardsWindowView::OnDisable() {
 void BuyCardsWindowView::SetParameters(SuperNumber gemCost, float delay) {
     gemCostText->SetText(gemCost.ToLine("0.#"));
     closeButton->SetActive(false);
+    closeDelay.Cancel();  // The pause is counted from the latest opening.
     closeDelay = tasks.Run(ShowCloseButton(delay));
 }
 
@@ -102,9 +103,8 @@ void BuyCardsWindowController::DoInitialize() {
 }
 
 Task<> BuyCardsWindowController::ShowWindow() {
+    // Also back from the mini-shop, which hid it: the offer opens again, its close button after the same pause.
     View().UpdateGemCount(resources->GetResourceValue(ResourceType::gem));
-    // Back from the mini-shop, it is the same offer.
-    if (inMiniShop) co_return co_await BaseWindowController::ShowWindow();
     const AntSkin skin = chest->Skin();
     const SkinsModel::SkinSettings& entry = skins->SettingsOf(skin);
     const SkinProgress* progress = data->SkinsProgress.Find(skin);
@@ -127,10 +127,7 @@ Task<> BuyCardsWindowController::TryGetCards(bool forAds) {
         if (!co_await ads->ShowRewardedAsync(Placements::BuyCardsWindow)) co_return;
     } else {
         const SuperNumber price(static_cast<float>(chest->GemsPrice()));
-        inMiniShop = true;
-        const bool paid = co_await flow->CanPayGems(price);
-        inMiniShop = false;
-        if (!paid) co_return;
+        if (!co_await flow->CanPayGems(price)) co_return;
         analytics->PopUp(PopUpStates::accept, Placements::BuyCardsWindow, PopUpAcceptTypes::gems);
         resources->SubtractResource(ResourceType::gem, price);
     }

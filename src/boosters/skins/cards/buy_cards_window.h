@@ -74,7 +74,6 @@ private:
     CustomAdsService* ads = nullptr;
     const SkinsData* data = nullptr;
     BusyFlag busy;
-    bool inMiniShop = false;
 };
 
 }  // namespace boosters

@@ -46,7 +46,7 @@ void GrowAntButtonView::SetAvailability(bool available) {
 
 void GrowAntButtonView::SetValues(std::string cost, std::string step) {
     costText->SetText(std::move(cost));
-    stepText->SetParameter("v", std::move(step));
+    stepText->SetText(std::move(step));
 }
 
 void GrowAntButtonView::StartCooldown() {

@@ -42,7 +42,7 @@ void MainScreenWindowController::DoInitialize() {
     On(economy.RefillSpeedModel().OnDataChange, [this] { UpdateRefillSpeed(); });
 
     On(world.OnLevelComplete, [this] { NextLevel(); });
-    On(world.OnLocationComplete, [this] { MapClicked(); });
+    On(world.OnLocationComplete, [this] { LocationComplete(); });
     On(world.OnRemoteLoadRequest, [this] { ShowRemoteLoad(); });
 
     On(view.OnStoreButtonClick, [this] { StoreClicked(); });
@@ -116,6 +116,10 @@ void MainScreenWindowController::StoreClicked() {
 
 void MainScreenWindowController::MapClicked() {
     tasks.Run(flow.Navigate(Tab::Map));
+}
+
+void MainScreenWindowController::LocationComplete() {
+    tasks.Run(flow.ChangeScreen(Tab::Map));
 }
 
 void MainScreenWindowController::SkinsClicked() {

@@ -61,8 +61,9 @@ private:
     void Redraw(RedrawButton redraw);
 
     void StoreClicked();
-    /// Also when the location is complete.
     void MapClicked();
+    /// The map button's sequence, also over the map itself: shown again, the map travels on.
+    void LocationComplete();
     void SkinsClicked();
     void BattleClicked();
 

@@ -26,7 +26,7 @@ void VictoryWindowView::Init(SuperNumber rewardAmount, float multiplier) {
 }
 
 Task<bool> VictoryWindowView::WaitButtons() {
-    co_return co_await WhenAny(WhenRaised(rewardButton->OnClick), WhenRaised(claimButton->OnClick)) == 0;
+    co_return co_await WhenAny(WhenRaised(rewardButton->OnAnyClick), WhenRaised(claimButton->OnClick)) == 0;
 }
 
 void VictoryWindowView::SetRewardedAvailable(bool available) {

@@ -9,7 +9,8 @@ namespace colony {
 class VictoryWindowView : public BaseAnimatedWindowView {
 public:
     void Init(SuperNumber rewardAmount, float multiplier);
-    /// True for the video, false for the plain claim.
+    /// True for the video, false for the plain claim. The video button counts also while it is locked: the video then
+    /// fails, and the plain bonus is paid.
     Task<bool> WaitButtons();
     void SetRewardedAvailable(bool available);
     /// Flies gems to their counter.

@@ -24,85 +24,103 @@ std::int64_t TicksOf(DateTime time) {
 }  // namespace
 
 void TimeAwayTrigger::Watch(Container& container, SceneType scene, SessionStamp& stamp,
-                            const OfflineIncomeModel& settings) {
+                            const OfflineIncomeModel& settings, State initial) {
     container.ResolveInto(flow, windows, clock);
     ownScene = scene;
     data = &stamp;
     model = &settings;
     tutorData = &container.Resolve<DataContainer>().GetData<TutorSaveData>();
-    if (data->SessionSavedTime <= 0) Stamp();
+    state = initial;
+    if (data->SessionSavedTime <= 0) StampSecondsAgo(0);
 
     auto& events = container.Resolve<AppEventsBroadcaster>();
     subscriptions +=
-        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { ShowPopupCheck(type); });
-    subscriptions += events.ApplicationLeaving.Subscribe([this] {
-        // Quitting from the background is no second leaving: the time there was time away.
-        if (isSceneActive && !std::exchange(hasLeft, true)) Stamp();
-    });
+        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { OnSceneChange(type); });
+    subscriptions += events.ApplicationLeaving.Subscribe([this] { OnLeaving(); });
     subscriptions += events.ApplicationFocus.Subscribe([this](bool hasFocus) {
-        if (!hasFocus) return;
-        hasLeft = false;
-        if (isSceneActive) Check();
+        if (hasFocus) OnReturn();
     });
 }
 
-float TimeAwayTrigger::SecondsAway() const {
+float TimeAwayTrigger::SinceStamp() const {
     const double seconds = static_cast<double>(TicksOf(clock->UtcNow()) - data->SessionSavedTime) / TicksPerSecond;
     return static_cast<float>(std::min(seconds, LongestAbsence));
 }
 
-void TimeAwayTrigger::Stamp() {
-    if (!isPending) data->SessionSavedTime = TicksOf(clock->UtcNow());
+float TimeAwayTrigger::SecondsAway() const {
+    return state == State::Offered ? offered : SinceStamp();
+}
+
+void TimeAwayTrigger::StampSecondsAgo(double seconds) {
+    data->SessionSavedTime = TicksOf(clock->UtcNow()) - std::llround(seconds * TicksPerSecond);
 }
 
 void TimeAwayTrigger::ResetTimer() {
-    isPending = false;
-    Stamp();
+    state = State::Playing;
+    StampSecondsAgo(0);
 }
 
 bool TimeAwayTrigger::IsDue() {
-    isPending = SecondsAway() > model->MinOfflineTime() && tutorData->IsComplete;
-    return isPending;
+    if (state == State::Offered) return true;
+    const bool isDue = SinceStamp() > model->MinOfflineTime() && tutorData->IsComplete;
+    state = isDue ? State::Due : State::Playing;
+    return isDue;
 }
 
-void TimeAwayTrigger::ShowPopupCheck(SceneType scene) {
+void TimeAwayTrigger::OnSceneChange(SceneType scene) {
     if (scene != SceneType::Game && scene != SceneType::Battle) return;
     const bool isOwn = scene == ownScene;
-    if (std::exchange(isSceneActive, isOwn) == isOwn) return;
-    isOwn ? OnSceneEntered() : Stamp();
+    if (isOwn && state == State::Launching) {
+        state = State::Playing;
+        IsReady();  // The start popup chain opens the window, after the popups before it.
+    } else if (isOwn && state == State::Elsewhere) {
+        state = State::Playing;
+        Check();
+    } else if (!isOwn && state == State::Playing) {
+        StampSecondsAgo(0);
+        state = State::Elsewhere;
+    }
+}
+
+void TimeAwayTrigger::OnLeaving() {
+    if (state == State::Playing) StampSecondsAgo(0);
+    if (state == State::Offered) StampSecondsAgo(offered);
+}
+
+void TimeAwayTrigger::OnReturn() {
+    if (state == State::Playing) {
+        Check();
+    } else if (state == State::Offered) {
+        offered = std::max(offered, SinceStamp());  // A clock set back takes nothing.
+        OnAwayAgain();
+    }
 }
 
 void TimeAwayTrigger::Check() {
-    if (isPending) {
-        OnAwayAgain();
-    } else if (IsReady()) {
-        tasks.Run(ShowWindowLater());
-    }
+    if (IsReady()) tasks.Run(ShowWindowLater());
 }
 
 Task<> TimeAwayTrigger::ShowWindowLater() {
     co_await tasks.Delay(model->Delay());
     while (IsWindowOpen() || !CanOpen()) co_await tasks.NextFrame();
-    if (isPending) co_await OpenWindow();
+    if (state == State::Due) co_await Open();
+}
+
+Task<> TimeAwayTrigger::Open() {
+    offered = SinceStamp();
+    state = State::Offered;
+    return OpenWindow();
 }
 
 void WelcomeBackController::Construct(Container& container) {
     Watch(container, SceneType::Game, container.Resolve<DataContainer>().GetData<ComeBackData>(),
-          container.Resolve<EconomyModelContainer>().WelcomeBackModel());
+          container.Resolve<EconomyModelContainer>().WelcomeBackModel(), State::Launching);
 }
 
 bool WelcomeBackController::IsReady() {
     if (SecondsAway() > ShortestAbsence && IsDue()) return true;
     ResetTimer();
     return false;
-}
-
-void WelcomeBackController::OnSceneEntered() {
-    if (std::exchange(isLaunching, false)) {
-        IsReady();
-    } else {
-        Check();
-    }
 }
 
 bool WelcomeBackController::IsWindowOpen() const {
@@ -115,7 +133,7 @@ Task<> WelcomeBackController::OpenWindow() {
 
 void BattleWelcomeBackController::Construct(Container& container) {
     Watch(container, SceneType::Battle, container.Resolve<DataContainer>().GetData<BattleComeBackData>(),
-          container.Resolve<EconomyModelContainer>().BattleWelcomeBackModel());
+          container.Resolve<EconomyModelContainer>().BattleWelcomeBackModel(), State::Elsewhere);
 }
 
 bool BattleWelcomeBackController::IsReady() {

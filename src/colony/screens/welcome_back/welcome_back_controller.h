@@ -22,25 +22,43 @@ struct SessionStamp : SaveableBase {
 struct ComeBackData : SessionStamp {};
 struct BattleComeBackData : SessionStamp {};
 
-/// Measures the time that the player is away from one scene, and opens a window when there is enough to pay for. From
-/// then until the window calls `ResetTimer` the reward is pending: the stamp stays, so that not even quitting loses it.
+/// Measures the time that the player is away from one scene, and opens a window when there is enough to pay for. The
+/// reward stays due until the window calls `ResetTimer`, so that not even quitting loses it.
 class TimeAwayTrigger : public Component {
 public:
-    /// At most seven days; negative if the clock has been set back.
+    /// Where the player is, as this scene sees it, and what is due to them.
+    enum class State {
+        /// The colony at launch, until its scene is first entered: the start popup chain opens the window then.
+        Launching,
+        /// Another scene is active. The time there is time away, from the stamp on.
+        Elsewhere,
+        /// In this scene, with nothing due. Leaving the game stamps the time.
+        Playing,
+        /// A reward is due and its window is about to open. The stamp stays, whatever the player does meanwhile.
+        Due,
+        /// The window is open and offers the time away that it measured. The time in front of it is not away: on
+        /// leaving, the stamp is set back from then by the time on offer, so that the next absence adds on to it, even
+        /// across a quit.
+        Offered,
+    };
+
+    /// While the window is open, the time it offers; else up to now. At most seven days; negative if the clock has
+    /// been set back.
     float SecondsAway() const;
+    /// Opens the window, over the time away up to now.
+    Task<> Open();
     /// The reward has been taken.
     void ResetTimer();
 
-    /// The player has been away once more while the reward was pending.
+    /// The player has been away once more while the window was open, and `SecondsAway` has grown by that.
     Event<> OnAwayAgain;
 
 protected:
-    void Watch(Container& container, SceneType scene, SessionStamp& stamp, const OfflineIncomeModel& settings);
-    /// Whether there is a reward, which is then pending.
+    void Watch(Container& container, SceneType scene, SessionStamp& stamp, const OfflineIncomeModel& settings,
+               State initial);
+    /// Whether there is a reward, which is then due.
     bool IsDue();
-    void Check();
     virtual bool IsReady() = 0;
-    virtual void OnSceneEntered() { Check(); }
     virtual bool IsWindowOpen() const = 0;
     /// Whether its window may open over what is in front now.
     virtual bool CanOpen() const { return true; }
@@ -50,8 +68,12 @@ protected:
     WindowsController* windows = nullptr;
 
 private:
-    void ShowPopupCheck(SceneType scene);
-    void Stamp();
+    void OnSceneChange(SceneType scene);
+    void OnLeaving();
+    void OnReturn();
+    void Check();
+    float SinceStamp() const;
+    void StampSecondsAgo(double seconds);
     Task<> ShowWindowLater();
 
     SceneType ownScene = SceneType::Game;
@@ -59,9 +81,9 @@ private:
     const OfflineIncomeModel* model = nullptr;
     const TutorSaveData* tutorData = nullptr;
     IClock* clock = nullptr;
-    bool isSceneActive = false;
-    bool hasLeft = false;
-    bool isPending = false;
+    State state = State::Elsewhere;
+    /// The time on offer, while `Offered`.
+    float offered = 0;
 };
 
 /// The colony's. At launch it leaves the opening to the start popup chain.
@@ -75,12 +97,9 @@ public:
     /// If not, the time is stamped: short absences do not add up.
     bool IsReady() override;
     bool IsWindowOpen() const override;
-    Task<> OpenWindow() override;
 
 private:
-    void OnSceneEntered() override;
-
-    bool isLaunching = true;
+    Task<> OpenWindow() override;
 };
 
 class BattleWelcomeBackController : public TimeAwayTrigger {

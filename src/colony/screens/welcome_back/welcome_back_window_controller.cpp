@@ -46,7 +46,7 @@ Task<> WelcomeBackWindowController::ShowWindow() {
 
 void WelcomeBackWindowController::Calculate() {
     const WelcomeBackModel& model = economy->WelcomeBackModel();
-    offline = std::max(offline, trigger->SecondsAway());  // A clock set back takes nothing.
+    offline = trigger->SecondsAway();
     const float paid = std::min(model.MaxTime(), offline);
     addedFood = resources->ApplyFoodMultiplier(economy->AntPowerModel().Power() * economy->GrowAntModel().AntCount() *
                                                paid / model.LoweringCoef());

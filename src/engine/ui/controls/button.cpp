@@ -29,6 +29,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+    OnAnyClick();
     if (interactable) OnClick();
 }
 

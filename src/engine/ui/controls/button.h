@@ -21,6 +21,8 @@ public:
     float pressedScale = 0.94f;
 
     Event<> OnClick;
+    /// Also while it is not interactable, for a button whose locked face still answers in its own way.
+    Event<> OnAnyClick;
 
 protected:
     void OnDisable() override { held = false; }
