@@ -34,10 +34,12 @@ void AntArmyController::OnLoad() {
     foodMask = GetEngine().layers.Mask(foodLayers);
 }
 
-void AntArmyController::Construct(Container& container, AntModel& antModel, Lazy<ISkinSelection> skinSelection) {
+void AntArmyController::Construct(AntModel& antModel, Lazy<ISkinSelection> skinSelection,
+                                  const AntSkinsContainer& skinsContainer, ContentDelivery& delivery,
+                                  Scheduler& scheduler) {
     model = &antModel;
     skins = skinSelection;
-    nest = container.Create<AntNest>();
+    nest = std::make_unique<AntNest>(skinsContainer, delivery, scheduler);
 }
 
 void AntArmyController::FindAnts(int count) {

@@ -11,7 +11,8 @@ namespace colony {
 class AntArmyController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(Container& container, AntModel& antModel, Lazy<ISkinSelection> skinSelection);
+    void Construct(AntModel& antModel, Lazy<ISkinSelection> skinSelection, const AntSkinsContainer& skinsContainer,
+                   ContentDelivery& delivery, Scheduler& scheduler);
 
     /// After each level has loaded.
     void Init(AntLevelController& level, Node& newHome, Node& newRelaxZone, std::function<void()> onChangeNest);

@@ -5,6 +5,7 @@
 #include "colony/tutorials/tutor_save_data.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "core/saves/data_container.h"
+#include "core/windows/window_commands.h"
 #include "engine/host/clock.h"
 
 namespace colony {
@@ -23,21 +24,21 @@ std::int64_t TicksOf(DateTime time) {
 
 }  // namespace
 
-void TimeAwayTrigger::Watch(Container& container, SceneType scene, SessionStamp& stamp,
+void TimeAwayTrigger::Watch(const TriggerServices& services, SceneType scene, SessionStamp& stamp,
                             const OfflineIncomeModel& settings, State initial) {
-    container.ResolveInto(flow, windows, clock);
+    flow = &services.flow;
+    windows = &services.windows;
+    clock = &services.clock;
     ownScene = scene;
     data = &stamp;
     model = &settings;
-    tutorData = &container.Resolve<DataContainer>().GetData<TutorSaveData>();
+    tutorData = &services.dataContainer.GetData<TutorSaveData>();
     state = initial;
     if (data->SessionSavedTime <= 0) StampSecondsAgo(0);
 
-    auto& events = container.Resolve<AppEventsBroadcaster>();
-    subscriptions +=
-        container.Resolve<SceneLoader>().OnSceneChange.Subscribe([this](SceneType type) { OnSceneChange(type); });
-    subscriptions += events.ApplicationLeaving.Subscribe([this] { OnLeaving(); });
-    subscriptions += events.ApplicationFocus.Subscribe([this](bool hasFocus) {
+    subscriptions += services.sceneLoader.OnSceneChange.Subscribe([this](SceneType type) { OnSceneChange(type); });
+    subscriptions += services.events.ApplicationLeaving.Subscribe([this] { OnLeaving(); });
+    subscriptions += services.events.ApplicationFocus.Subscribe([this](bool hasFocus) {
         if (hasFocus) OnReturn();
     });
 }
@@ -112,9 +113,11 @@ Task<> TimeAwayTrigger::Open() {
     return OpenWindow();
 }
 
-void WelcomeBackController::Construct(Container& container) {
-    Watch(container, SceneType::Game, container.Resolve<DataContainer>().GetData<ComeBackData>(),
-          container.Resolve<EconomyModelContainer>().WelcomeBackModel(), State::Launching);
+void WelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock,
+                                      DataContainer& dataContainer, AppEventsBroadcaster& events,
+                                      SceneLoader& sceneLoader, EconomyModelContainer& economy) {
+    Watch({flow, windows, clock, dataContainer, events, sceneLoader}, SceneType::Game,
+          dataContainer.GetData<ComeBackData>(), economy.WelcomeBackModel(), State::Launching);
 }
 
 bool WelcomeBackController::IsReady() {
@@ -131,9 +134,11 @@ Task<> WelcomeBackController::OpenWindow() {
     return flow->ShowModal<WelcomeBackWindowController>();
 }
 
-void BattleWelcomeBackController::Construct(Container& container) {
-    Watch(container, SceneType::Battle, container.Resolve<DataContainer>().GetData<BattleComeBackData>(),
-          container.Resolve<EconomyModelContainer>().BattleWelcomeBackModel(), State::Elsewhere);
+void BattleWelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock,
+                                            DataContainer& dataContainer, AppEventsBroadcaster& events,
+                                            SceneLoader& sceneLoader, EconomyModelContainer& economy) {
+    Watch({flow, windows, clock, dataContainer, events, sceneLoader}, SceneType::Battle,
+          dataContainer.GetData<BattleComeBackData>(), economy.BattleWelcomeBackModel(), State::Elsewhere);
 }
 
 bool BattleWelcomeBackController::IsReady() {

@@ -3,7 +3,6 @@
 #include "colony/fwd.h"
 #include "core/flow/scene_loader.h"
 #include "core/saves/saveable_base.h"
-#include "core/windows/windows_controller.h"
 
 namespace colony {
 
@@ -21,6 +20,16 @@ struct SessionStamp : SaveableBase {
 
 struct ComeBackData : SessionStamp {};
 struct BattleComeBackData : SessionStamp {};
+
+/// What a trigger watches and opens its window with.
+struct TriggerServices {
+    ScreenFlow& flow;
+    const WindowStackQuery& windows;
+    IClock& clock;
+    DataContainer& dataContainer;
+    AppEventsBroadcaster& events;
+    SceneLoader& sceneLoader;
+};
 
 /// Measures the time that the player is away from one scene, and opens a window when there is enough to pay for. The
 /// reward stays due until the window calls `ResetTimer`, so that not even quitting loses it.
@@ -54,8 +63,8 @@ public:
     Event<> OnAwayAgain;
 
 protected:
-    void Watch(Container& container, SceneType scene, SessionStamp& stamp, const OfflineIncomeModel& settings,
-               State initial);
+    void Watch(const TriggerServices& services, SceneType scene, SessionStamp& stamp,
+               const OfflineIncomeModel& settings, State initial);
     /// Whether there is a reward, which is then due.
     bool IsDue();
     virtual bool IsReady() = 0;
@@ -65,7 +74,7 @@ protected:
     virtual Task<> OpenWindow() = 0;
 
     ScreenFlow* flow = nullptr;
-    WindowsController* windows = nullptr;
+    const WindowStackQuery* windows = nullptr;
 
 private:
     void OnSceneChange(SceneType scene);
@@ -92,7 +101,8 @@ public:
     /// An absence up to this long is never paid, whatever the settings say.
     static constexpr float ShortestAbsence = 10;
 
-    void Construct(Container& container);
+    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock, DataContainer& dataContainer,
+                   AppEventsBroadcaster& events, SceneLoader& sceneLoader, EconomyModelContainer& economy);
 
     /// If not, the time is stamped: short absences do not add up.
     bool IsReady() override;
@@ -104,7 +114,8 @@ private:
 
 class BattleWelcomeBackController : public TimeAwayTrigger {
 public:
-    void Construct(Container& container);
+    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock, DataContainer& dataContainer,
+                   AppEventsBroadcaster& events, SceneLoader& sceneLoader, EconomyModelContainer& economy);
 
 private:
     bool IsReady() override;
