@@ -1,3 +1,4 @@
+#include "battle/flow/nest_events.h"
 #include "harness.h"
 #include "support/battle_fixture.h"
 

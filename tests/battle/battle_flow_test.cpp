@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "battle/entities/playable_entity_animator.h"
+#include "battle/flow/nest_events.h"
 #include "battle/flow/scene_load_view.h"
 #include "engine/animation/animator.h"
 #include "support/battle_fixture.h"

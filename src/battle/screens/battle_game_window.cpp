@@ -1,6 +1,10 @@
 #include "battle/screens/battle_game_window.h"
 
-#include "battle/flow/battle_main.h"
+#include "battle/flow/battle_game_constants.h"
+#include "battle/flow/battle_main_event_manager.h"
+#include "battle/flow/battle_main_interfaces.h"
+#include "battle/flow/battle_main_model.h"
+#include "battle/nests/playable_storage.h"
 #include "battle/widgets/battle_hud_widgets.h"
 #include "battle/widgets/power_up_widget.h"
 #include "battle/widgets/upgrade_widget.h"

@@ -2,7 +2,7 @@
 
 #include "battle/flow/battle_currency_progress_model.h"
 #include "battle/flow/battle_levels.h"
-#include "battle/flow/battle_main.h"
+#include "battle/flow/battle_main_event_manager.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "battle/powerups/power_up_activators.h"
 #include "battle/screens/boosters/battle_booster_windows.h"

@@ -1,6 +1,6 @@
 #include "battle/widgets/upgrade_widget.h"
 
-#include "battle/flow/battle_main.h"
+#include "battle/flow/battle_main_event_manager.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "engine/assets/archive.h"

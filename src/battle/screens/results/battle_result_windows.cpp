@@ -1,8 +1,10 @@
 #include "battle/screens/results/battle_result_windows.h"
 
 #include "battle/flow/battle_currency_progress_model.h"
+#include "battle/flow/battle_game_constants.h"
 #include "battle/flow/battle_levels.h"
-#include "battle/flow/battle_main.h"
+#include "battle/flow/battle_main_interfaces.h"
+#include "battle/flow/battle_main_model.h"
 #include "colony/resources/game_resource_provider.h"
 #include "colony/screens/common/claim_buttons_view.h"
 #include "colony/screens/common/flying_icons.h"

@@ -1,6 +1,6 @@
 #include "battle/screens/results/battle_revive_window.h"
 
-#include "battle/flow/battle_main.h"
+#include "battle/flow/battle_main_interfaces.h"
 #include "battle/screens/results/battle_result_windows.h"
 #include "battle/widgets/battle_controls.h"
 #include "battle/widgets/battle_hud_widgets.h"
