@@ -2,6 +2,7 @@
 
 #include "battle/fwd.h"
 #include "engine/async/task.h"
+#include "engine/base/handle.h"
 #include "engine/math/math.h"
 
 namespace engine {
