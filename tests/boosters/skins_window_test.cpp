@@ -157,7 +157,7 @@ TEST_F(SkinsWindow, APaidSkinIsBoughtWithItsPriceShownAndWornAtOnce) {
     TapWhenShown("SkinsWindowView/vipTab/queen");
     TapWhenShown("SkinsWindowView/buyButton");
     driver.Until("GetCardsWindowView/getButton");
-    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "");  // Bought whole: no count of cards.
+    EXPECT_EQ(driver.TextOf("GetCardsWindowView/queen/count"), "+0");  // Bought whole, with no card.
     EXPECT_TRUE(driver.Sees("GetCardsWindowView/queen/opened"));
     TapWhenShown("GetCardsWindowView/getButton");
     driver.UntilGone("GetCardsWindowView");

@@ -232,7 +232,7 @@ protected:
         ExpectTheScreenFits("a paid skin");
         bot.TapWhenShown("SkinsWindowView/buyButton");
         ASSERT_TRUE(bot.WaitUntil([&] { return Sees("GetCardsWindowView/getButton"); }));
-        EXPECT_THAT(driver.TextOf("GetCardsWindowView"), testing::Not(testing::HasSubstr("+0"))) << "bought whole";
+        EXPECT_THAT(driver.TextOf("GetCardsWindowView"), testing::HasSubstr("+0")) << "bought whole, with no card";
         bot.TapWhenShown("GetCardsWindowView/getButton");
         ASSERT_TRUE(bot.WaitUntil([&] { return !Sees("GetCardsWindowView"); }));
         EXPECT_EQ(Record<SkinsData>().SelectedSkin, AntSkin::Lizard);

@@ -32,9 +32,8 @@ void GetCardsWindowView::SetCardsView(const SkinCards& got, std::span<const Skin
         if (entry != catalogue.end()) card->SetFrameColor(entry->Frame);
         card->SetActive(count != nullptr);
         if (card->GetToggle()) card->GetToggle()->SetOn(count != nullptr, false);
-        // A skin bought whole comes with no cards to count.
-        if (count && *count > 0) card->SetCardsCount(*count);
-        if (count && *count == 0) card->HideCardsCount();
+        // A skin bought whole comes with no card, and says so.
+        if (count) card->SetCardsCount(*count);
         if (unlocked)
             card->SetUnlocked();
         else

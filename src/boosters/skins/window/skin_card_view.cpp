@@ -56,10 +56,6 @@ void SkinCardView::SetCardsCount(int count) {
     text->SetText(fmt::format(fmt::runtime(textFormat), count));
 }
 
-void SkinCardView::HideCardsCount() {
-    text->SetText("");
-}
-
 void SkinCardView::SetCardsCount(int count, int totalCount) {
     text->SetText(fmt::format(fmt::runtime(textFormat), count, totalCount));
 }

@@ -22,7 +22,6 @@ public:
     void SetFrameColor(FrameColor color);
     void SetCardsCount(int count);
     void SetCardsCount(int count, int totalCount);
-    void HideCardsCount();
     void SetLocked();
     void SetUnlocked();
     /// Listens to its toggle or not.
