@@ -98,10 +98,25 @@ TEST_F(ServiceScreens, AnOptOutIsConfirmedAppliedAndKept) {
     Play(optOut);
     driver.Tap("PrivacySettingsWindowView/confirmChangesButton");
     EXPECT_FALSE(driver.Sees("PrivacySettingsWindowView"));
-    EXPECT_EQ(driver.host.analytics.Last("gdpr_settings_saved").At("analytics"), AnalyticsValue("off"));
+    // Reported after the consent has gone, the opt-out itself reaches no network, as in the consent dialog.
+    EXPECT_EQ(driver.host.analytics.Last("gdpr_settings_saved").At("source"), AnalyticsValue("popup"));
     EXPECT_EQ(Logged("Initialize IronSrc"), 1);
     StartGame();
     EXPECT_EQ(Logged("ANALYTICS CONSENT: False"), 2);
+}
+
+TEST_F(ServiceScreens, TheChoiceThatAllowsAnalyticsIsItselfReported) {
+    StartGame({.advertising = true, .analytics = false});
+    OpenSettings();
+    Play(R"(
+        tap SettingsWindowView/gdprButton
+        wait 0.3
+        tap PrivacySettingsWindowView/shareAnalyticsAndSupportDataToggle
+        tap PrivacySettingsWindowView/saveMyChoicesButton
+    )");
+    EXPECT_FALSE(driver.Sees("PrivacySettingsWindowView"));
+    EXPECT_EQ(std::ranges::count(driver.host.analytics.Events(), "gdpr_settings_saved"), 1);
+    EXPECT_EQ(driver.host.analytics.Last("gdpr_settings_saved").At("analytics"), AnalyticsValue("on"));
 }
 
 TEST_F(ServiceScreens, SettingsApplyAtOnceAndSurviveARestart) {

@@ -44,9 +44,10 @@ void PrivacySettingsWindowController::OnSaveMyChoicesButtonClick() {
 void PrivacySettingsWindowController::ApplyAndClose() {
     const bool advertising = view.shareAdvertisementDataToggle->IsOn();
     const bool analytics = view.shareAnalyticsAndSupportDataToggle->IsOn();
-    gameAnalytics.GdprSet(Values::Settings, advertising, analytics);
     gdprModel.SetShareAdvertisementDataNotify(advertising);
     gdprModel.SetShareAnalyticsAndSupportDataNotify(analytics);
+    // After the new consent: the choice that allows analytics is the first event it lets through.
+    gameAnalytics.GdprSet(Values::Settings, advertising, analytics);
     Close();
 }
 
