@@ -259,6 +259,9 @@ TEST_F(PowerUps, SugarAndStrengthAreBoughtOnceForTheirGems) {
     TapWhenShown("BattlePowerUpWidgetView/softButton");
     driver.Until("BattleSugarBoosterView/gemButton");
     driver.Wait(0.5);
+    // Each button reads the sugar it pays, as the number alone.
+    EXPECT_EQ(driver.TextOf("BattleSugarBoosterView/gemButton/label"), (price * sugar.GemMultiplier()).ToLine());
+    EXPECT_EQ(driver.TextOf("BattleSugarBoosterView/adsButton/label"), (price * sugar.AdsMultiplier()).ToLine());
     const Button& gems = driver.Visible("BattleSugarBoosterView/gemButton").Get<Button>();
     driver.Tap("BattleSugarBoosterView/gemButton");
     gems.OnClick();

@@ -148,6 +148,29 @@ TEST_F(Wheel, ASpinTurnsToItsPrizeAndPaysItOnceWhateverIsTappedMeanwhile) {
     driver.Until([&] { return !IsOpen(); });
 }
 
+TEST_F(Wheel, TheResultReadsThePrizeAndEachMultiplierAsNumbersInEveryLanguage) {
+    ServeEverySector("auto_click");
+    GiveSpins(1);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    driver.Tap("MainScreenWindowView/wheel/button");
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Until("WheelResultWindowView/plainButton", 20);
+    const std::string texts[] = {"amount/amount", "adsButton/label", "gemButton/label", "caption"};
+    for (const char* language : {"English", "Spanish", "German"}) {
+        Game().localization.SetCurrentLanguage(language);
+        driver.Step();
+        EXPECT_EQ(driver.TextOf("WheelResultWindowView/amount/amount"), "60") << language;
+        EXPECT_EQ(driver.TextOf("WheelResultWindowView/adsButton/label"), fmt::format("x{}", Model().AdsMultiplier()));
+        EXPECT_EQ(driver.TextOf("WheelResultWindowView/gemButton/label"), fmt::format("x{}", Model().GemMultiplier()));
+        for (const std::string& text : texts) {
+            const auto& shown = driver.Visible("WheelResultWindowView/" + text).Get<Text>();
+            EXPECT_FALSE(shown.IsOverflowing()) << language << ": " << shown.Shown();
+        }
+    }
+}
+
 TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
     ServeEverySector("skin_card");
     GiveSpins(2);
@@ -159,17 +182,17 @@ TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
     const auto cards = [&] { return Record<SkinsData>().SkinsProgress[chest.Skin()].GetTotalCards(); };
 
     TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
-    driver.Until("WheelResultWindowView/skinReward");
+    driver.Until("WheelResultWindowView/caption");
     // The card on show is that of the skin it goes to.
     const SkinsModel::SkinSettings& won = driver.Resolve<SkinsModel>().SettingsOf(chest.Skin());
     EXPECT_EQ(driver.Visible("WheelResultWindowView/showcase/icon").Get<Image>().Sprite(), won.Art());
-    EXPECT_EQ(driver.TextOf("WheelResultWindowView/skinReward"), Game().localization.Translate(won.NameTerm()));
+    EXPECT_EQ(driver.TextOf("WheelResultWindowView/caption"), Game().localization.Translate(won.NameTerm()));
     const int before = cards();
     TapWhenShown("WheelResultWindowView/plainButton");
     EXPECT_EQ(cards(), before + 1);
 
     TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
-    driver.Until("WheelResultWindowView/skinReward");
+    driver.Until("WheelResultWindowView/caption");
     const int again = cards();
     TapWhenShown("WheelResultWindowView/adsButton");
     driver.UntilGone("WheelResultWindowView", 10);

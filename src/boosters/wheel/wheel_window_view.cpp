@@ -49,7 +49,7 @@ void WheelSectorView::SetPrize(const std::string& term, std::string amount, cons
 void WheelResultWindowView::OnLoad() {
     claim = Find<colony::ClaimButtonsView>("claim");
     rewardIcon = Find<Image>("showcase/icon");
-    skinReward = Find<Text>("skinReward");
+    caption = Find<Text>("caption");
     prizeIcon = Find<Image>("amount/icon");
     prizeValueText = Find<Text>("amount/amount");
     content = Find("content");
@@ -61,13 +61,17 @@ void WheelResultWindowView::SetPrize(const WheelPrizeConfig& prize, const WheelW
     const bool isSkin = prize.type == PrizeType::Skin;
     // A skin's card shows that skin, by its picture and its name.
     rewardIcon->SetSprite(isSkin && skin ? skin->Art() : prize.prizeIcon);
-    skinReward->SetActive(isSkin);
-    skinReward->SetTerm(isSkin && skin ? skin->NameTerm() : "wheel.skinHint");
+    // The number stands alone; the caption says what a skin's card or the seconds of auto-tapping are for.
+    const bool isAutoClick = prize.type == PrizeType::AutoClick;
+    caption->SetActive(isSkin || isAutoClick);
+    if (isAutoClick)
+        caption->SetTerm("wheel.autoClickSeconds");
+    else
+        caption->SetTerm(isSkin && skin ? skin->NameTerm() : "wheel.skinHint");
     prizeIcon->SetSprite(prize.prizeIconSmall);
-    std::string value = isSkin ? std::string("1") : amount.ToLine();
-    if (prize.type == PrizeType::AutoClick) value += "s";
-    prizeValueText->SetText("+" + value);
-    claim->SetButtonData(model.GemMultiplier(), model.AdsMultiplier(), model.MultiplierCost());
+    prizeValueText->SetText(amount.ToLine("0.#"));
+    claim->SetButtonTexts(fmt::format("x{}", model.GemMultiplier()), fmt::format("x{}", model.AdsMultiplier()),
+                          model.MultiplierCost());
     claim->DelayPlainClaim(model.ResultNoThanksDelay());
 }
 

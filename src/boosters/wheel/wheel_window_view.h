@@ -47,7 +47,7 @@ protected:
 private:
     colony::ClaimButtonsView* claim = nullptr;
     Image* rewardIcon = nullptr;
-    Text* skinReward = nullptr;
+    Text* caption = nullptr;
     Image* prizeIcon = nullptr;
     Text* prizeValueText = nullptr;
     Node* content = nullptr;

@@ -51,7 +51,10 @@ Task<> BattleBoosterWindowController::ShowWindow() {
     if (!isActivated) {
         const RewardText gems = Reward(false);
         const RewardText video = Reward(true);
-        View().Claim().SetButtonLabels(gems.term, gems.value, video.term, video.value, Booster().Cost());
+        if (gems.term.empty())
+            View().Claim().SetButtonTexts(gems.value, video.value, Booster().Cost());
+        else
+            View().Claim().SetButtonLabels(gems.term, gems.value, video.term, video.value, Booster().Cost());
         View().Claim().DelayPlainClaim(Booster().NoThanksDelay());
         analytics->PopUp(PopUpStates::show, placement);
     }
@@ -127,7 +130,7 @@ const BasicBattleBooster& BattleSugarBoosterController::Booster() const {
 BattleBoosterWindowController::RewardText BattleSugarBoosterController::Reward(bool forAds) const {
     const auto& model = boosters->ExtraSugarModel();
     const float factor = forAds ? model.AdsMultiplier() : model.GemMultiplier();
-    return {"common.plus", (playerNestProgressModel->HighestPrice() * factor).ToLine()};
+    return {"", (playerNestProgressModel->HighestPrice() * factor).ToLine()};
 }
 
 void BattleSugarBoosterController::Activate(bool forAds) {

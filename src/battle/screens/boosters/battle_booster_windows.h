@@ -34,7 +34,7 @@ private:
 /// activates; or declined, which may be followed by an interstitial. One outcome for each showing.
 class BattleBoosterWindowController : public WindowController {
 public:
-    /// The term of each of the two rewards, with its "{v}".
+    /// The term of each of the two rewards, with its "{v}". With no term, the value reads as it stands.
     struct RewardText {
         std::string term;
         std::string value;

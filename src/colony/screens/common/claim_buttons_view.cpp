@@ -43,6 +43,12 @@ void ClaimButtonsView::SetButtonLabels(std::string gemTerm, std::string gemValue
     adsLabel->SetParameter("v", std::move(adsValue));
 }
 
+void ClaimButtonsView::SetButtonTexts(std::string gemText, std::string adsText, SuperNumber gemCost) {
+    gemLabel->SetText(std::move(gemText));
+    adsLabel->SetText(std::move(adsText));
+    gemPrice->SetText(gemCost.ToLine());
+}
+
 void ClaimButtonsView::SetButtonLock(bool isLocked) {
     adsButton->SetColor(isLocked ? "grey" : "green");
 }

@@ -18,6 +18,8 @@ public:
     /// Labels of other terms, each with its "{v}".
     void SetButtonLabels(std::string gemTerm, std::string gemValue, std::string adsTerm, std::string adsValue,
                          SuperNumber gemCost);
+    /// Labels that read as they are given, in every language.
+    void SetButtonTexts(std::string gemText, std::string adsText, SuperNumber gemCost);
     /// Hides the plain claim for this long.
     void DelayPlainClaim(float seconds);
     void SetButtonLock(bool isLocked);
