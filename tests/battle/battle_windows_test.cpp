@@ -376,6 +376,18 @@ TEST_F(BattleWelcomeBack, PaysTheSugarOfTheTimeAwayOnceAndOnlyOverTheBattleScree
     EXPECT_THAT(Popups("battle_welcome_back"), ElementsAre("show", "accept", "show", "skip"));
 }
 
+TEST_F(BattleWelcomeBack, TimeAwayFromTheOpenWindowAddsToItsOffer) {
+    OpenArena();
+    driver.Away(3000);
+    driver.Until("BattleWelcomeBackWindowView/claim", 10);
+    driver.Away(2000);
+    driver.Wait(1);
+    EXPECT_THAT(driver.TextOf("BattleWelcomeBackWindowView/awayText"), testing::HasSubstr("1h 23m"));
+    TapWhenShown("BattleWelcomeBackWindowView/plainButton");
+    driver.UntilGone("BattleWelcomeBackWindowView");
+    EXPECT_NEAR(Sugar().SoftCurrency().ToDouble(), Expected(5000).ToDouble(), Expected(10).ToDouble());
+}
+
 TEST_F(BattleWelcomeBack, PaysNoMoreThanItsCapForGemsAndBoughtTimeLengthensTheCap) {
     GiveSave("ResourceContainer", R"({"Gems": {"Value": 200, "NotationInt": 0}})");
     OpenArena();

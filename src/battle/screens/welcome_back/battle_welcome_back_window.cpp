@@ -45,13 +45,18 @@ BattleWelcomeBackWindowController::BattleWelcomeBackWindowController(
 
 void BattleWelcomeBackWindowController::DoInitialize() {
     subscriptions += View().Claim().OnClaim.Subscribe([this](ClaimKind chosen) { tasks.Run(Claim(chosen)); });
+    // Time away from the open window adds to its offer, as the colony's does; the claim then pays for all of it.
+    subscriptions += trigger->OnAwayAgain.Subscribe([this] {
+        if (!isActivated && !paying.IsBusy()) Calculate();
+    });
 }
 
 Task<> BattleWelcomeBackWindowController::ShowWindow() {
-    // Back from the mini-shop, the offer stands as it was.
-    if (!paying.IsBusy()) {
+    // Back from the mini-shop, the offer stands, with any time away meanwhile.
+    const bool isBackFromMiniShop = paying.IsBusy();
+    Calculate();
+    if (!isBackFromMiniShop) {
         isActivated = false;
-        Calculate();
         View().Claim().DelayPlainClaim(economy->BattleWelcomeBackModel().NoThanksDelay());
         analytics->PopUp(PopUpStates::show, Placements::BattleModeWelcomeBack);
     }
