@@ -232,6 +232,40 @@ TEST_F(Wheel, TheForcedFirstShowAndTheStartChainOpenOneWheelAndItsTutorialSpinEn
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(Wheel, TheForcedFirstShowWaitsForTheStartChainAndMayBeItsWheel) {
+    for (const int spins : {0, 1}) {
+        SCOPED_TRACE(spins);
+        const std::string wheel = fmt::format(R"({{"IsTutorComplete": false, "Spins": {}}})", spins);
+        GiveSave("WheelSaveData", wheel);
+        StartColony();
+        TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+        driver.Until([&] { return !IsOpen(); });
+        driver.Quit();
+
+        GiveSave("WheelSaveData", wheel);
+        driver.host.clock.now = driver.host.clock.now.AddSeconds(3600);
+        StartColony();
+        const auto& windows = driver.Resolve<WindowsController>();
+        bool stacked = false;
+        const auto oneAtATime = [&] {
+            stacked = stacked || windows.OpenedWindows().size() > 2;
+            return false;
+        };
+        driver.Until([&] { return oneAtATime() || driver.Sees("WelcomeBackWindowView/plainButton"); });
+        driver.Wait(1);
+        oneAtATime();
+        EXPECT_FALSE(IsOpen());
+        TapWhenShown("WelcomeBackWindowView/plainButton");
+        driver.Until([&] { return oneAtATime() || driver.Sees("WheelOfFortuneWindowView/fakeFreeSpinButton"); });
+        EXPECT_FALSE(stacked) << "Two windows over the main screen";
+        TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+        driver.Until([&] { return !IsOpen(); });
+        driver.Wait(3);
+        EXPECT_FALSE(IsOpen()) << "The forced show comes once a run";
+        driver.Quit();
+    }
+}
+
 TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownEvenWithTheClockSetBack) {
     GiveSpins(1);
     StartColony();

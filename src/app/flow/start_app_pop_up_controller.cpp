@@ -21,7 +21,7 @@ void StartAppPopUpController::Describe(Archive& archive) {
     archive.Field("showDelay", showDelay);
 }
 
-void StartAppPopUpController::Construct(const PopUpCallbacks& callbacks, WelcomeBackController& welcomeBack,
+void StartAppPopUpController::Construct(PopUpCallbacks& callbacks, WelcomeBackController& welcomeBack,
                                         const boosters::WheelWindowModel& wheel, ScreenFlow& flow,
                                         const WindowStackQuery& windows, const shop::StarterPackModel& starterPack,
                                         const AntWorldController& world, DataContainer& dataContainer) {
@@ -53,13 +53,14 @@ std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() co
 
 Task<> StartAppPopUpController::RunChain() {
     if (!world->IsLoaded()) co_await WhenRaised(world->OnLevelLoaded);
-    if (!dataContainer->GetData<TutorSaveData>().KnowsTheBasics()) co_return;
-
-    for (const Stage& stage : Stages()) {
-        if (!stage.hasOffer()) continue;
-        co_await tasks.Delay(showDelay / 1000.0);
-        co_await WhenAll(WhenRaised(*stage.closed), stage.show());
+    if (dataContainer->GetData<TutorSaveData>().KnowsTheBasics()) {
+        for (const Stage& stage : Stages()) {
+            if (!stage.hasOffer()) continue;
+            co_await tasks.Delay(showDelay / 1000.0);
+            co_await WhenAll(WhenRaised(*stage.closed), stage.show());
+        }
     }
+    callbacks->StartChainPassed();
 }
 
 }  // namespace app

@@ -13,11 +13,11 @@ class WelcomeBackController;
 namespace app {
 
 /// Offers the windows of a launch one after the other, once the colony has loaded and only to a player who is past
-/// the basics of the tutorial.
+/// the basics of the tutorial. Then it tells `PopUpCallbacks` that it has passed.
 class StartAppPopUpController : public Component {
 public:
     void Describe(Archive& archive) override;
-    void Construct(const PopUpCallbacks& callbacks, colony::WelcomeBackController& welcomeBack,
+    void Construct(PopUpCallbacks& callbacks, colony::WelcomeBackController& welcomeBack,
                    const boosters::WheelWindowModel& wheel, colony::ScreenFlow& flow, const WindowStackQuery& windows,
                    const shop::StarterPackModel& starterPack, const colony::AntWorldController& world,
                    DataContainer& dataContainer);
@@ -38,7 +38,7 @@ private:
 
     /// Milliseconds before each window.
     int showDelay = 200;
-    const PopUpCallbacks* callbacks = nullptr;
+    PopUpCallbacks* callbacks = nullptr;
     colony::WelcomeBackController* welcomeBack = nullptr;
     const boosters::WheelWindowModel* wheel = nullptr;
     colony::ScreenFlow* flow = nullptr;

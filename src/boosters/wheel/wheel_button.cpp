@@ -5,6 +5,7 @@
 #include "boosters/wheel/wheel_window_model.h"
 #include "colony/economy/economy_model_container.h"
 #include "colony/screens/common/screen_flow.h"
+#include "core/flow/pop_up_callbacks.h"
 #include "core/windows/window_commands.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
@@ -16,11 +17,13 @@ void WheelButtonController::OnLoad() {
 }
 
 void WheelButtonController::Construct(WheelWindowModel& model, AllBoosterController& boosters, ScreenFlow& flow,
-                                      const WindowStackQuery& windows, EconomyModelContainer& economy) {
+                                      const WindowStackQuery& windows, EconomyModelContainer& economy,
+                                      PopUpCallbacks& callbacks) {
     this->model = &model;
     this->boosters = &boosters;
     this->flow = &flow;
     this->windows = &windows;
+    this->callbacks = &callbacks;
     growModel = &economy.GrowAntModel();
     subscriptions += button->Get<Button>().OnClick.Subscribe([this] { ShowPopUp(); });
 }
@@ -45,7 +48,20 @@ void WheelButtonController::ForceShowCheck() {
     if (growModel->AntCount() < model->MinAntCount() || model->IsTutorComplete() || !boosters->IsBecomeAvailable())
         return;
     antGrowing.Reset();
-    ShowPopUp();
+    if (callbacks->HasStartChainPassed()) return ShowPopUp();
+    HoldForcedShow();
+}
+
+void WheelButtonController::HoldForcedShow() {
+    chainPassing = callbacks->OnStartChainPassed.Subscribe([this] {
+        chainPassing.Reset();
+        wheelClosing.Reset();
+        ShowPopUp();
+    });
+    wheelClosing = callbacks->OnWheelPopUpClose.Subscribe([this] {
+        chainPassing.Reset();
+        wheelClosing.Reset();
+    });
 }
 
 void WheelButtonController::ShowPopUp() {
