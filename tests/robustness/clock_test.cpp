@@ -132,6 +132,7 @@ TEST_F(StoredTimes, NoWaitOutlastsItsOwnLengthWhenTheClockIsSetBack) {
         SCOPED_TRACE(fmt::format("saved {} days ahead", ahead / Day));
         GiveTimesAhead(ahead);
         Start();
+        const SuperNumber gems = Held(ResourceType::gem);
         ExpectNoWaitLongerThanItsOwn("at the start");
         EXPECT_TRUE(driver.Resolve<StarterPackModel>().IsSelected());
 
@@ -143,6 +144,9 @@ TEST_F(StoredTimes, NoWaitOutlastsItsOwnLengthWhenTheClockIsSetBack) {
         driver.Quit();
         Start();
         ExpectNoWaitLongerThanItsOwn("after a restart");
+        // Nothing was paid for a wait that was cut short.
+        EXPECT_EQ(Held(ResourceType::gem), gems);
+        EXPECT_EQ(driver.Resolve<boosters::WheelWindowModel>().Spins(), 0);
         driver.Quit();
     }
 }
