@@ -5,6 +5,7 @@
 #include "boosters/skins/window/skins_window_controller.h"
 #include "colony/ants/ant_controller.h"
 #include "core/previews/object_to_render_texture_renderer.h"
+#include "core/util/extensions.h"
 #include "engine/ui/graphics/text.h"
 #include "support/screens_fixture.h"
 
@@ -119,6 +120,21 @@ TEST_F(SkinsWindow, TheThirdVideoDrawRestsTheButtonAndTheRestOutlastsLeaving) {
     EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
 
     LeaveFor(86400 + 3600);
+    Open();
+    EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
+}
+
+TEST_F(SkinsWindow, ALockSavedADayAheadRunsOutOnceAndStaysOver) {
+    const DateTime ahead = driver.host.clock.now.AddSeconds(86400);
+    GiveSave("SkinsData", fmt::format(R"({{"TimerTime": {}}})", core::DateTimeExtensions::ToTicks(ahead)));
+    StartColony();
+    Open();
+    EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/inactive"));
+    EXPECT_LE(Timer(), "10:00");
+    driver.Wait(Model().AdsTimerTime() + 1);
+    EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
+
+    LeaveFor(20);
     Open();
     EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
 }

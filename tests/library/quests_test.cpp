@@ -128,6 +128,29 @@ TEST_F(QuestExampleTest, DailyQuestsKeepTheirOrderPayOnceAndRefreshAfterADay) {
     EXPECT_EQ(Daily().ExtraRewardStep, 1);
 }
 
+TEST_F(QuestExampleTest, NoClockSetBackPutsTheNextDrawMoreThanAnIntervalAway) {
+    Start();
+    driver.Tap("ExampleQuestContoller/dailyQuestsButton");
+    driver.Until("DailyQuestWindow/timer");
+    const auto dueIn = [&] { return Daily().RefreshTime - DateTimeExtensions::ToUnixTime(driver.host.clock.now); };
+    // A draw stored a year ahead, then a clock set back a day while the window is open.
+    Daily().RefreshTime += 365 * Day;
+    driver.Step();
+    EXPECT_LE(dueIn(), Day);
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
+    driver.Step();
+    EXPECT_NEAR(dueIn(), Day, 1);
+
+    // So the next draw comes a day on, and the open window shows it.
+    const std::vector<int> drawn = ActiveIds();
+    driver.Away(Day + 1);
+    driver.Step();
+    EXPECT_NEAR(dueIn(), Day, 1);
+    EXPECT_EQ(Daily().ArchiveQuests.size(), drawn.size());
+    driver.Wait(1.5);
+    EXPECT_THAT(driver.TextOf("DailyQuestWindow/timer"), testing::StartsWith("23:59:5"));
+}
+
 TEST_F(QuestExampleTest, AFailedDrawKeepsThePeriodAndUnknownQuestsAreLeftOut) {
     Start();
     Daily().GettingExtraReward = true;

@@ -165,7 +165,12 @@ TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
         EXPECT_TRUE(slots.IsFull(Sale().Save().SlotIndex)) << "The sale still holds its slot";
         // The next booster comes into a free slot, never the sale's.
         driver.Wait(driver.Resolve<BoosterModelContainer>().Cooldown() + 1);
-        for (const int shown : shownPerSlot()) EXPECT_LE(shown, 1);
+        const std::vector<int> shown = shownPerSlot();
+        for (const int each : shown) EXPECT_LE(each, 1);
+        const auto saleSlot = static_cast<std::size_t>(Sale().Save().SlotIndex);
+        int beside = 0;
+        for (std::size_t slot = 0; slot < shown.size(); ++slot) beside += slot == saleSlot ? 0 : shown[slot];
+        EXPECT_GE(beside, 1) << "A booster stands beside the sale";
         for (const auto& slot : slots.GetNode().Children()) {
             for (const auto& button : slot->Children())
                 if (drive::IsVisible(*button)) EXPECT_TRUE(drive::CanTap(*button)) << slot->name;

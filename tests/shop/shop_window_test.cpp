@@ -258,6 +258,30 @@ TEST_F(ShopWindowTest, TheGemsLadderPaysEachRungAfterItsWaitAndStartsAgainAfterI
     EXPECT_EQ(driver.TextOf("ShopWindowView/item1/gemsText"), "+5");
 }
 
+TEST_F(ShopWindowTest, AClockSetBackAfterAClaimLeavesTheLadderOnlyItsOwnWait) {
+    OpenShop();
+    auto& ladder = driver.Resolve<GemsForAdsModel>();
+    for (const double back : {86400.0, 365 * 86400.0}) {
+        driver.Tap("ShopWindowView/gemsTab");
+        driver.Wait(1);
+        const int step = ladder.Data().Step;
+        driver.Tap("ShopWindowView/ladder/getButton");
+        driver.Until([&] { return ladder.Data().Step == step + 1; }, 30);
+        // Back in the colony, the clock is set back; the shop counts the wait again when it opens.
+        TapWhenShown("ShopWindowView/colonyButton");
+        driver.Until("MainScreenWindowView/storeButton");
+        driver.Away(-back);
+        TapWhenShown("MainScreenWindowView/storeButton");
+        driver.Until("ShopWindowView/gemsTab");
+        driver.Tap("ShopWindowView/gemsTab");
+        driver.Wait(1);
+        const double wait = ladder.Timers()[static_cast<std::size_t>(step)];
+        EXPECT_LE(driver.TextOf("ShopWindowView/ladder/timer"), fmt::format("{:02}:00", static_cast<int>(wait) / 60));
+        driver.Wait(wait);
+        EXPECT_TRUE(driver.Sees("ShopWindowView/ladder/getButton")) << back;
+    }
+}
+
 TEST_F(ShopWindowTest, AFinishedGemsLadderCountsDownItsWaitInMinutesAndSecondsWithoutTheHours) {
     // The whole ladder was climbed half an hour ago; it starts again a day after its first claim.
     constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/host/clock.h"
 
@@ -94,8 +95,12 @@ void BattleFreeUpgradeBooster::ActivateBooster() {
     if (save) save->LastActivation = clock->UtcNow();
 }
 
-bool BattleFreeUpgradeBooster::IsReady() const {
-    return !save || save->LastActivation.AddSeconds(offerCooldown) <= clock->UtcNow();
+bool BattleFreeUpgradeBooster::IsReady() {
+    if (!save) return true;
+    const DateTime now = clock->UtcNow();
+    // A clock set back must not hold the offer back for longer than its cooldown.
+    save->LastActivation = DateTimeExtensions::ClampWaitStart(save->LastActivation, now);
+    return save->LastActivation.AddSeconds(offerCooldown) <= now;
 }
 
 void BattleBoosterModelContainer::Describe(Archive& archive) {

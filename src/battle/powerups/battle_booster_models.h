@@ -123,7 +123,8 @@ public:
     float OfferDuration() const { return offerDuration; }
     float OfferCooldown() const { return offerCooldown; }
     void ActivateBooster();
-    bool IsReady() const;
+    /// A last activation that a clock set back left in the future counts from now.
+    bool IsReady();
 
     Event<> OnActivate;
     Event<const std::string&> OnBecomeAvailable;

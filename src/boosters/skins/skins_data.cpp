@@ -1,5 +1,7 @@
 #include "boosters/skins/skins_data.h"
 
+#include "core/util/extensions.h"
+
 namespace boosters {
 
 void SkinProgress::Describe(Archive& archive) {
@@ -7,14 +9,6 @@ void SkinProgress::Describe(Archive& archive) {
     archive.Field("IsUnlockedTemporary", IsUnlockedTemporary);
     archive.Field("CardsForAds", CardsForAds);
     archive.Field("CardsForGems", CardsForGems);
-}
-
-std::int64_t SkinsData::TicksOf(DateTime time) {
-    return static_cast<std::int64_t>((time - DateTime()) * TicksPerSecond);
-}
-
-DateTime SkinsData::TimeOf(std::int64_t ticks) {
-    return DateTime().AddSeconds(static_cast<double>(ticks) / TicksPerSecond);
 }
 
 void SkinsData::InitDefaultData() {
@@ -26,6 +20,11 @@ void SkinsData::Describe(Archive& archive) {
     archive.Field("SelectedSkin", SelectedSkin);
     archive.Field("TimerTime", TimerTime);
     archive.Field("AdsSavedTime", AdsSavedTime);
+}
+
+void SkinsData::ClampTimes(DateTime now) {
+    if (TimerTime) TimerTime = DateTimeExtensions::ClampWaitStartTicks(*TimerTime, now);
+    for (std::int64_t& time : AdsSavedTime) time = DateTimeExtensions::ClampWaitStartTicks(time, now);
 }
 
 void SkinsData::SaveAdsTime(std::int64_t time, int capacity) {

@@ -30,8 +30,6 @@ struct SkinProgress {
 /// The player's collection of skins, and the times behind the lock on draws for videos. Times are ticks of 100 ns since
 /// the year 1, in UTC.
 struct SkinsData : SaveableBase {
-    static constexpr std::int64_t TicksPerSecond = 10'000'000;
-
     OrderedMap<AntSkin, SkinProgress> SkinsProgress;
     AntSkin SelectedSkin = AntSkin::Default;
     /// When the running lock began.
@@ -39,12 +37,11 @@ struct SkinsData : SaveableBase {
     /// The last draws for a video, oldest first.
     std::vector<std::int64_t> AdsSavedTime;
 
-    static std::int64_t TicksOf(DateTime time);
-    static DateTime TimeOf(std::int64_t ticks);
-
     void InitDefaultData() override;
     void Describe(Archive& archive) override;
 
+    /// Brings the times that a clock set back left after `now` back to it.
+    void ClampTimes(DateTime now);
     /// Keeps the newest `capacity` times.
     void SaveAdsTime(std::int64_t time, int capacity);
     /// The newest time once there are exactly `capacity` of them, else 0.

@@ -6,6 +6,12 @@
 
 namespace core {
 
+namespace {
+
+constexpr std::int64_t TicksBefore1970 = 621'355'968'000'000'000;
+
+}  // namespace
+
 int DateTimeExtensions::ToUnixTime(DateTime dateTime) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(dateTime.UnixSeconds(), Limits::min(), Limits::max()));
@@ -13,6 +19,17 @@ int DateTimeExtensions::ToUnixTime(DateTime dateTime) {
 
 DateTime DateTimeExtensions::FromUnixTime(int seconds) {
     return DateTime::FromUnixSeconds(seconds, DateTime::Kind::Unspecified);
+}
+
+std::int64_t DateTimeExtensions::ToTicks(DateTime dateTime) {
+    return TicksBefore1970 + std::llround(dateTime.UnixSeconds() * 1e6) * 10;
+}
+
+DateTime DateTimeExtensions::FromTicks(std::int64_t ticks) {
+    // A tick count that no clock reads, from an edited file, must not overflow on the way.
+    const std::int64_t since1970 = std::max(ticks, std::numeric_limits<std::int64_t>::min() + TicksBefore1970);
+    return DateTime::FromUnixSeconds(static_cast<double>(since1970 - TicksBefore1970) /
+                                     static_cast<double>(TicksPerSecond));
 }
 
 std::string DateTimeExtensions::ToHhMmSs(int seconds) {

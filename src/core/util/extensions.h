@@ -30,6 +30,10 @@ struct DateTimeExtensions {
     /// Whole seconds since 1970, of the reading as it stands.
     static int ToUnixTime(DateTime dateTime);
     static DateTime FromUnixTime(int seconds);
+    /// Ticks of 100 ns since the year 1, as some records keep their times.
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static std::int64_t ToTicks(DateTime dateTime);
+    static DateTime FromTicks(std::int64_t ticks);
     /// Whole days and the sign are dropped.
     static std::string ToHhMmSs(int seconds);
     /// A wait of `waitSeconds` kept as the wall-clock time it ends. A clock set back leaves that end more than a whole
@@ -37,6 +41,8 @@ struct DateTimeExtensions {
     static DateTime ClampWaitEnd(DateTime end, DateTime now, double waitSeconds);
     /// The same for a wait kept as the time it began: a start after `now` becomes `now`.
     static DateTime ClampWaitStart(DateTime start, DateTime now) { return ClampWaitEnd(start, now, 0); }
+    /// The same for a start kept in ticks.
+    static std::int64_t ClampWaitStartTicks(std::int64_t start, DateTime now) { return std::min(start, ToTicks(now)); }
 };
 
 struct SceneObjectExtensions {

@@ -49,7 +49,13 @@ int DailyQuestService::Now() const {
 }
 
 void DailyQuestService::TickEventsOnTick() {
-    if (Now() < _dataContainer.GetData<DailyQuestData>().RefreshTime) return;
+    DailyQuestData& data = _dataContainer.GetData<DailyQuestData>();
+    // A clock set back must not put the next draw more than one interval away, nor leave the window counting to it.
+    const int latest = DateTimeExtensions::ToUnixTime(DateTimeExtensions::ClampWaitEnd(
+        DateTimeExtensions::FromUnixTime(data.RefreshTime), clock.UtcNow(), _config.RefreshInterval));
+    if (std::exchange(data.RefreshTime, latest) != latest && _dailyQuestWindow.IsOpened())
+        _dailyQuestWindow.UpdateWindowData(CollectDataFromWindow());
+    if (Now() < data.RefreshTime) return;
     log.Guarded([this] { RefreshQuests(); });
 }
 

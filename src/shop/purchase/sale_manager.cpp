@@ -81,6 +81,8 @@ void SaleManager::Tick() {
         CountDown(discountData.NextDiscountTime);
         if (timeToNextDiscount <= 0) StartDiscount(now);
     } else {
+        // Nor a discount longer than a whole one.
+        discountData.LastDiscountTime = DateTimeExtensions::ClampWaitStart(discountData.LastDiscountTime, now);
         CountDown(discountData.LastDiscountTime.AddSeconds(Duration()));
         if (timeToNextDiscount <= 0) EndDiscount();
     }

@@ -2,6 +2,7 @@
 
 #include "colony/resources/game_resource_provider.h"
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -18,13 +19,6 @@ namespace shop {
 namespace {
 
 constexpr char Placement[] = "gems_for_reward";
-/// Ticks of 100 ns from the year 1 to 1970.
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
-
-std::int64_t TicksOf(DateTime time) {
-    return static_cast<std::int64_t>(time.UnixSeconds() * 1e7) + UnixEpochTicks;
-}
-
 }  // namespace
 
 void GemsForAdsData::Describe(Archive& archive) {
@@ -54,11 +48,19 @@ void GemsForAdsModel::Load(DataContainer& container) {
 }
 
 double GemsForAdsModel::SecondsSince(std::int64_t ticks) const {
-    const double seconds = static_cast<double>(TicksOf(clock->UtcNow()) - ticks) / 1e7;
+    const std::int64_t since = DateTimeExtensions::ToTicks(clock->UtcNow()) - ticks;
+    const double seconds = static_cast<double>(since) / static_cast<double>(DateTimeExtensions::TicksPerSecond);
     return std::min(seconds, LongestElapsedSeconds);
 }
 
+void GemsForAdsModel::ClampTimes() {
+    const DateTime now = clock->UtcNow();
+    data->StartTime = DateTimeExtensions::ClampWaitStartTicks(data->StartTime, now);
+    data->PreviousGetTime = DateTimeExtensions::ClampWaitStartTicks(data->PreviousGetTime, now);
+}
+
 void GemsForAdsModel::Tick() {
+    ClampTimes();
     if (data->Step >= 1 && SecondsSince(data->StartTime) > resetTime) {
         data->Step = 0;
         OnResetTime();
@@ -78,7 +80,7 @@ void GemsForAdsModel::ActivateTimer(float seconds) {
 }
 
 void GemsForAdsModel::OnGotGems() {
-    const std::int64_t now = TicksOf(clock->UtcNow());
+    const std::int64_t now = DateTimeExtensions::ToTicks(clock->UtcNow());
     if (data->Step == 0) data->StartTime = now;
     data->PreviousGetTime = now;
     if (++data->Step >= static_cast<int>(gems.size())) data->Step = 0;
@@ -198,6 +200,7 @@ void GemsForAdsController::OnDisable() {
 }
 
 void GemsForAdsController::Refresh() {
+    model->ClampTimes();  // The clock may have been set back since the last frame.
     view->UpdateItems(data->Step, ShowLocked());
     UpdateTimer();
 }

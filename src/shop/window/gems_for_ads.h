@@ -33,6 +33,8 @@ public:
     void Load(DataContainer& container) override;
 
     void Tick() override;
+    /// A clock set back brings a claim that it left in the future back to now, so that no wait outlasts its own length.
+    void ClampTimes();
     void ActivateTimer(float time);
     /// After a rung has been claimed.
     void OnGotGems();

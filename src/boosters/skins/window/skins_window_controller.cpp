@@ -209,18 +209,18 @@ void SkinsWindowController::OnUserChoose(std::optional<AntSkin> unlockedSkin, bo
     }
     View().SetCardsData(data->SkinsProgress);
     if (forAds) {
-        data->SaveAdsTime(SkinsData::TicksOf(clock->UtcNow()), skins->AdsCountToStartTimer());
+        data->SaveAdsTime(DateTimeExtensions::ToTicks(clock->UtcNow()), skins->AdsCountToStartTimer());
         data->TimerTime.reset();
     }
     UpdateTimer();
 }
 
 void SkinsWindowController::UpdateTimer() {
-    const std::int64_t start = data->TimerTime.value_or(data->GetSavedAdsTime(skins->AdsCountToStartTimer()));
     const DateTime now = clock->UtcNow();
-    // A clock set back must not lock the draws for longer than a lock lasts.
-    const DateTime began = DateTimeExtensions::ClampWaitStart(SkinsData::TimeOf(start), now);
-    const auto elapsed = static_cast<float>(std::min(now - began, LongestLockSeconds));
+    // A clock set back must not lock the draws for longer than a lock lasts, at this opening or any later one.
+    data->ClampTimes(now);
+    const std::int64_t start = data->TimerTime.value_or(data->GetSavedAdsTime(skins->AdsCountToStartTimer()));
+    const auto elapsed = static_cast<float>(std::min(now - DateTimeExtensions::FromTicks(start), LongestLockSeconds));
     if (elapsed >= static_cast<float>(skins->AllowedTimeIntervalForAdsInARow())) return View().DisableTimer();
 
     if (!data->TimerTime) {
