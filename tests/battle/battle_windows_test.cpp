@@ -15,6 +15,7 @@
 #include "colony/resources/game_resource_provider.h"
 #include "core/hud/widget_commands.h"
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "engine/host/ad_sdk.h"
 #include "services/ads/ads_data.h"
 #include "shop/popups/popup_provider.h"
@@ -386,6 +387,18 @@ TEST_F(BattleWelcomeBack, TimeAwayFromTheOpenWindowAddsToItsOffer) {
     TapWhenShown("BattleWelcomeBackWindowView/plainButton");
     driver.UntilGone("BattleWelcomeBackWindowView");
     EXPECT_NEAR(Sugar().SoftCurrency().ToDouble(), Expected(5000).ToDouble(), Expected(10).ToDouble());
+}
+
+TEST_F(BattleWelcomeBack, AStampThatAClockSetBackLeftAheadCountsFromTheStart) {
+    const DateTime ahead = driver.host.clock.now.AddSeconds(24 * 3600);
+    GiveSave("BattleComeBackData",
+             fmt::format(R"({{"SessionSavedTime": {}}})", core::DateTimeExtensions::ToTicks(ahead)));
+    StartColony();
+    // Two hours in the colony, with the battle behind: they are the battle's time away.
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(2 * 3600);
+    TapWhenShown("MainScreenWindowView/battleModeButton");
+    driver.Until("BattleWelcomeBackWindowView/claim", 10);
+    EXPECT_THAT(driver.TextOf("BattleWelcomeBackWindowView/awayText"), testing::HasSubstr("2h 0m"));
 }
 
 TEST_F(BattleWelcomeBack, PaysNoMoreThanItsCapForGemsAndBoughtTimeLengthensTheCap) {

@@ -5,6 +5,7 @@
 #include "colony/tutorials/tutor_save_data.h"
 #include "core/flow/app_events_broadcaster.h"
 #include "core/saves/data_container.h"
+#include "core/util/extensions.h"
 #include "core/windows/window_commands.h"
 #include "engine/host/clock.h"
 
@@ -14,13 +15,8 @@ class WelcomeBackWindowController;
 
 namespace {
 
-constexpr double TicksPerSecond = 1e7;
+constexpr double TicksPerSecond = DateTimeExtensions::TicksPerSecond;
 constexpr double LongestAbsence = 7 * 24 * 3600;
-
-std::int64_t TicksOf(DateTime time) {
-    constexpr std::int64_t TicksBefore1970 = 621'355'968'000'000'000;
-    return TicksBefore1970 + std::llround(time.UnixSeconds() * 1e6) * 10;
-}
 
 }  // namespace
 
@@ -35,6 +31,7 @@ void TimeAwayTrigger::Watch(const TriggerServices& services, SceneType scene, Se
     tutorData = &services.dataContainer.GetData<TutorSaveData>();
     state = initial;
     if (data->SessionSavedTime <= 0) StampSecondsAgo(0);
+    ClampStamp();
 
     subscriptions += services.sceneLoader.OnSceneChange.Subscribe([this](SceneType type) { OnSceneChange(type); });
     subscriptions += services.events.ApplicationLeaving.Subscribe([this] { OnLeaving(); });
@@ -44,7 +41,8 @@ void TimeAwayTrigger::Watch(const TriggerServices& services, SceneType scene, Se
 }
 
 float TimeAwayTrigger::SinceStamp() const {
-    const double seconds = static_cast<double>(TicksOf(clock->UtcNow()) - data->SessionSavedTime) / TicksPerSecond;
+    const double seconds =
+        static_cast<double>(DateTimeExtensions::ToTicks(clock->UtcNow()) - data->SessionSavedTime) / TicksPerSecond;
     return static_cast<float>(std::min(seconds, LongestAbsence));
 }
 
@@ -53,7 +51,11 @@ float TimeAwayTrigger::SecondsAway() const {
 }
 
 void TimeAwayTrigger::StampSecondsAgo(double seconds) {
-    data->SessionSavedTime = TicksOf(clock->UtcNow()) - std::llround(seconds * TicksPerSecond);
+    data->SessionSavedTime = DateTimeExtensions::ToTicks(clock->UtcNow()) - std::llround(seconds * TicksPerSecond);
+}
+
+void TimeAwayTrigger::ClampStamp() {
+    data->SessionSavedTime = DateTimeExtensions::ClampWaitStartTicks(data->SessionSavedTime, clock->UtcNow());
 }
 
 void TimeAwayTrigger::ResetTimer() {
@@ -63,6 +65,7 @@ void TimeAwayTrigger::ResetTimer() {
 
 bool TimeAwayTrigger::IsDue() {
     if (state == State::Offered) return true;
+    ClampStamp();
     const bool isDue = SinceStamp() > model->MinOfflineTime() && tutorData->IsComplete;
     state = isDue ? State::Due : State::Playing;
     return isDue;

@@ -83,6 +83,8 @@ private:
     void Check();
     float SinceStamp() const;
     void StampSecondsAgo(double seconds);
+    /// A stamp that a clock set back left after now counts from now, and is saved so.
+    void ClampStamp();
     Task<> ShowWindowLater();
 
     SceneType ownScene = SceneType::Game;
