@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/flow/nest_model.h"
-#include "battle/upgrades/upgrade_purchases.h"
+#include "battle/command.h"
+#include "battle/nests/nest_model.h"
 #include "engine/async/task_scope.h"
 
 namespace battle {

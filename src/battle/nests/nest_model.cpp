@@ -1,4 +1,4 @@
-#include "battle/flow/nest_model.h"
+#include "battle/nests/nest_model.h"
 
 #include "battle/flow/nest_events.h"
 #include "battle/powerups/battle_booster_models.h"

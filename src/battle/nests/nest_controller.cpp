@@ -1,4 +1,4 @@
-#include "battle/flow/nest_controller.h"
+#include "battle/nests/nest_controller.h"
 
 namespace battle {
 
