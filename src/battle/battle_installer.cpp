@@ -53,6 +53,7 @@ void InstallNests(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<BattleLevelGenerator>().As<IBattleLevelGenerator, IBattleLevelLoader>();
     container.Bind<PlayableNestFactory>();
+    container.Bind<PlayableNests>();
     scene.BindComponent<PlayerFormationView>();
     scene.BindComponent<EnemyFormationView>();
     scene.BindComponent<PlayableStatesView>();

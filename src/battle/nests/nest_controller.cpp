@@ -2,15 +2,13 @@
 
 namespace battle {
 
-NestController::NestController(NestModel& nestModel, PlayableNestFactory& factory,
-                               IBattleLevelLoader& battleLevelLoader, Scheduler& scheduler)
+NestController::NestController(NestModel& nestModel, PlayableNests& nests, IBattleLevelLoader& battleLevelLoader,
+                               Scheduler& scheduler)
     : nestModel(nestModel),
       battleLevelLoader(battleLevelLoader),
-      playerNest(factory.CreatePlayer()),
-      enemyNest(factory.CreateEnemy()),
-      tasks(scheduler) {
-    nestModel.Init(*playerNest.Model, *enemyNest.Model);
-}
+      playerNest(nests.player),
+      enemyNest(nests.enemy),
+      tasks(scheduler) {}
 
 void NestController::Restore() {
     playerNest.Service->Restore();

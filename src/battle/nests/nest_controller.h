@@ -11,7 +11,7 @@ namespace battle {
 /// Holds both nests and tells them what the battle asks for. One for the arena.
 class NestController {
 public:
-    NestController(NestModel& nestModel, PlayableNestFactory& factory, IBattleLevelLoader& battleLevelLoader,
+    NestController(NestModel& nestModel, PlayableNests& nests, IBattleLevelLoader& battleLevelLoader,
                    Scheduler& scheduler);
 
     void Restore();
@@ -27,8 +27,8 @@ private:
 
     NestModel& nestModel;
     IBattleLevelLoader& battleLevelLoader;
-    PlayableNest playerNest;
-    PlayableNest enemyNest;
+    PlayableNest& playerNest;
+    PlayableNest& enemyNest;
     TaskScope tasks;
 };
 
