@@ -47,6 +47,13 @@ public:
     /// A new T for each request.
     template <class T>
     void BindTransient();
+    /// Answers requests for T with `instance`, in place of what this container binds as T: a test watches what a scene
+    /// asks of a service. It must come before anything has asked.
+    template <class T>
+    void Override(T& instance) {
+        contracts.erase(TypeName<T>());
+        BindInstance(instance);
+    }
 
     template <class T>
     T& Resolve() {
