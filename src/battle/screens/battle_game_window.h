@@ -5,7 +5,6 @@
 #include "colony/screens/common/screen_services.h"
 #include "core/hud/widget_commands.h"
 #include "core/windows/base_window_controller.h"
-#include "engine/di/injection.h"
 
 namespace colony {
 class ScreenFlow;

@@ -25,8 +25,8 @@ private:
     mutable T* instance = nullptr;
 };
 
-/// Makes a new T with its services on each call, for objects that come after the scene is composed, one for each body
-/// or each button. The caller owns what it makes.
+/// Makes a new T with its services on each call, for objects that come after the scene is composed, such as the
+/// movement model of each body. The caller owns what it makes.
 template <class T>
 class Factory {
 public:
