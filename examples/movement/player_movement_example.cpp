@@ -25,7 +25,7 @@ void PlayerMovementExample::OnLoad() {
 }
 
 void PlayerMovementExample::Construct(MovementModelsFactory& factory) {
-    movementModel = factory.Build<EightMovementModel>(*playerRigidbody);
+    movementModel = factory.Build(*playerRigidbody);
 }
 
 void PlayerMovementExample::OnEnable() {

@@ -9,9 +9,9 @@
 #include "battle/flow/battle_main_event_manager.h"
 #include "battle/flow/battle_main_model.h"
 #include "battle/flow/battle_main_view.h"
-#include "battle/flow/nest_controller.h"
 #include "battle/flow/nest_events.h"
 #include "battle/flow/scene_load_view.h"
+#include "battle/nests/nest_controller.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "battle/screens/battle_ui_scene.h"
 #include "battle/widgets/upgrade_widget.h"
@@ -53,6 +53,7 @@ void InstallNests(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<BattleLevelGenerator>().As<IBattleLevelGenerator, IBattleLevelLoader>();
     container.Bind<PlayableNestFactory>();
+    container.Bind<PlayableNests>();
     scene.BindComponent<PlayerFormationView>();
     scene.BindComponent<EnemyFormationView>();
     scene.BindComponent<PlayableStatesView>();

@@ -35,7 +35,7 @@ namespace {
 
 /// Loads a record now, so that a broken one is reported while the shop is put together.
 template <class T>
-void RegisterSaveable(Container& container) {
+void InstallSaveable(Container& container) {
     try {
         container.Resolve<DataContainer>().GetData<T>();
     } catch (const nlohmann::json::exception& error) {
@@ -76,9 +76,9 @@ void ShopInstaller::InstallColonyBindings(Scene& scene) {
 
 void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> socialUrl) {
     Container& container = scene.GetContainer();
-    RegisterSaveable<UserInventory>(container);
-    RegisterSaveable<UserData>(container);
-    RegisterSaveable<RewardedData>(container);
+    InstallSaveable<UserInventory>(container);
+    InstallSaveable<UserData>(container);
+    InstallSaveable<RewardedData>(container);
     scene.BindSettings<ProductCatalogue>("settings/shop/catalogue");
     container.Bind<ShoppingService>();
     container.Bind<PurchaseController>().Eager();

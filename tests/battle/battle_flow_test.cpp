@@ -44,6 +44,15 @@ protected:
     }
 };
 
+TEST_F(BattleFlow, TheNestModelHoldsBothArmiesFromTheStart) {
+    StartArena();
+    // A second one, made by nobody else, reads the same armies as the one the health bars have.
+    const auto model = Game().scenes.Find("Battle")->GetContainer().Create<NestModel>();
+    EXPECT_EQ(model->PlayerTotalPower(), Nests().PlayerTotalPower());
+    EXPECT_EQ(model->EnemyActivePower(), Nests().EnemyActivePower());
+    EXPECT_GT(model->EnemyTotalPower(), SuperNumber());
+}
+
 TEST_F(BattleFlow, ASkipWinsWithTheEnemysHealthAndTheSumsHoldAfterTheRestore) {
     StartArena();
     const SuperNumber enemyHealth = Nests().EnemyHealth().TotalHealthCount();

@@ -1,7 +1,7 @@
 #include "battle/flow/battle_currency_progress_model.h"
 #include "battle/flow/battle_levels.h"
 #include "battle/flow/battle_main_event_manager.h"
-#include "battle/flow/nest_model.h"
+#include "battle/nests/nest_model.h"
 #include "battle/powerups/battle_booster_models.h"
 #include "battle/screens/battle_game_window.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"

@@ -132,7 +132,7 @@ TEST_F(BattleUnits, EnteringTheStateItIsInLeavesItFirst) {
     StateGraph graph;
     ReadJson(R"({"states": [{"name": "walk", "enter": ["Move"], "exit": ["Idle"], "actions": [], "transitions": []}]})",
              graph);
-    graph.Construct(Game());
+    graph.Construct(Game().layers);
     PlayableEntity& unit = Unit("ant-normal", {0, 0, -6}, nullptr, 5);
     unit.TransitionToState(&graph.Get("walk"));
     // The stop of leaving comes before the start of entering, which therefore goes ahead a frame later.

@@ -38,8 +38,8 @@ protected:
     }
     void SetLevel(int level) { GiveSave("BattleLevelProgressData", fmt::format(R"({{"current_level": {}}})", level)); }
     void OpenArena() {
-        StartColony();
         RecordPopups();
+        StartColony();
         TapWhenShown("MainScreenWindowView/battleModeButton");
         driver.Until("BattleGameWindowView/fightButton");
         driver.Wait(1);

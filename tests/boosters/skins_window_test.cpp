@@ -265,8 +265,8 @@ TEST_F(ChestAnt, ItsCardsCanBeTakenForExactlyTheirGems) {
 }
 
 TEST_F(ChestAnt, ARefusedChestWaitsForTheNextAndAShortfallOpensTheMiniShop) {
-    StartColony();
     RecordPopups();
+    StartColony();
     TapTheAnt();
     TapWhenShown("BuyCardsWindowView/acceptGemsButton");  // 0.3 s after it opened.
     driver.Wait(0.5);

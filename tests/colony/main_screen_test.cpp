@@ -47,8 +47,8 @@ TEST_F(MainScreen, AnUpgradeIsBoughtAtItsOldPriceAndOnlyWithEnoughFood) {
 }
 
 TEST_F(MainScreen, GrowingCostsRefillWaitsForItsCooldownAndEndsInAnAnt) {
-    StartColony();
     RecordPopups();
+    StartColony();
     Remote().instagramAntCount = 1;
     GrowAntModel& grow = Economy().GrowAntModel();
     EXPECT_EQ(driver.TextOf("MainScreenWindowView/growAntButton/step"), fmt::format("+{:.0f}%", grow.Fill()));
@@ -70,8 +70,8 @@ TEST_F(MainScreen, GrowingCostsRefillWaitsForItsCooldownAndEndsInAnAnt) {
 }
 
 TEST_F(MainScreen, TheFirstLocationIsSparedAdsAndAFailedAdStepLeavesTheButtonsWorking) {
-    StartColony();
     RecordPopups();
+    StartColony();
     AllowInterstitials();
     Resources().SetResource(ResourceType::food, 1e6);
     Tap("antPowerButton");
@@ -89,8 +89,8 @@ TEST_F(MainScreen, TheFirstLocationIsSparedAdsAndAFailedAdStepLeavesTheButtonsWo
 }
 
 TEST_F(MainScreen, TabsChangeTheScreenBehindAnAdAndClearOfTheBanner) {
-    StartColony();
     RecordPopups();
+    StartColony();
     AllowInterstitials();
     Tap("battleModeButton");
     EXPECT_TRUE(driver.Sees("MainScreenWindowView/battleModeButton/lock"));

@@ -54,8 +54,8 @@ TEST_F(LevelUp, EachClaimPaysItsShareOnce) {
 }
 
 TEST_F(LevelUp, ReturningFromTheMiniShopRepeatsNeitherTheEventNorTheReviewPrompt) {
-    StartColony();
     RecordPopups();
+    StartColony();
     driver.Resolve<RateUsRemoteConfig>().levelToShow = 2;
     driver.host.store.requestReviewError = IStore::NoError;
     Resources().SetResource(ResourceType::gem, Experience().GemCost() - 7);
@@ -189,7 +189,10 @@ TEST_F(WelcomeBack, AnUnclaimedRewardOutlastsLeavingAndQuittingAndOpensOnce) {
 }
 
 TEST_F(WelcomeBack, TimeInFrontOfTheOpenWindowIsNotPaidWhateverBringsItBack) {
+    // The recorder takes the shop's place in a game that starts after it.
+    driver.Quit();
     RecordPopups();
+    StartColony();
     driver.Away(3000);
     ASSERT_TRUE(Opens());
     driver.Expect("WelcomeBackWindowView/awayText", "Your ants worked for 50m 0s");

@@ -3,7 +3,6 @@
 #include "core/profile/profile_records.h"
 #include "core/saves/save_controllers.h"
 #include "core/shared_enums.h"
-#include "core/util/di_factory.h"
 #include "core/util/extensions.h"
 #include "core/util/task_extensions.h"
 #include "core/util/try.h"
@@ -119,9 +118,6 @@ TEST_F(UtilitiesTest, LibraryPiecesFollowTheirScene) {
         void Construct(DataContainer& given) { store = &given; }
         DataContainer* store = nullptr;
     };
-    struct Factory : DiFactory {
-        using DiFactory::CreateInternal;
-    };
     Services().Bind<DataContainer>();
     Game().assets.Provide("room.json", R"({"GameController": {}, "children": [
         {"name": "keeper", "PersistentObject": {}, "Canvas": {}, "Button": {}, "MenuCommands": {}}]})");
@@ -139,7 +135,7 @@ TEST_F(UtilitiesTest, LibraryPiecesFollowTheirScene) {
     listening += ticks.OnDispose.Subscribe([&] { events += "d"; });
     Game().Frame(Time::FixedStep);
 
-    Services().Create<Factory>()->CreateInternal<Product>()->store->GetData<UserData>().Level = 12;
+    Services().Create<Factory<Product>>()->Create()->store->GetData<UserData>().Level = 12;
     Game().scenes.Unload("Room");
     driver.Step();
     EXPECT_EQ(events, "ftld");

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "support/fixtures.h"
 
 namespace tests {
@@ -27,6 +30,12 @@ struct Farmer {
     Farmer(Lazy<Diary> diary, std::unique_ptr<Service<'x'>> tool) : diary(diary), tool(std::move(tool)) {}
     Lazy<Diary> diary;
     std::unique_ptr<Service<'x'>> tool;
+};
+
+/// Makes a service for each of its rows, after it is made itself.
+struct Planter {
+    explicit Planter(Factory<Service<'p'>> seeds) : seeds(seeds) {}
+    Factory<Service<'p'>> seeds;
 };
 
 /// Asks for every ticker there is, the parent's too.
@@ -67,6 +76,12 @@ TEST_F(ContainerTest, TransientsAreNewEachTimeAndLazyOnesShared) {
     const auto second = parent.Create<Farmer>();
     EXPECT_NE(first->tool, second->tool);
     EXPECT_EQ(&*first->diary, &diary);
+
+    // A factory makes an unbound service with its own services, a new one each time.
+    const auto planter = parent.Create<Planter>();
+    const auto row = planter->seeds.Create();
+    EXPECT_NE(row, planter->seeds.Create());
+    EXPECT_EQ(&row->diary, &diary);
 }
 
 TEST_F(ContainerTest, ErrorsNameTheType) {
@@ -77,6 +92,61 @@ TEST_F(ContainerTest, ErrorsNameTheType) {
     parent.Bind<Diary>();
     parent.Bind<Diary>();
     EXPECT_THAT([&] { parent.Resolve<Diary>(); }, FailsWith("Diary is bound twice"));
+}
+
+/// The lint's check that only installers and factories reach a container, run on a tree of these sources.
+TEST(LintReach, FindsEveryWayRoundByFileAndLine) {
+    TempFolder tree;
+    const auto write = [&](const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((tree.path / file).parent_path());
+        std::ofstream(tree.path / file) << text;
+    };
+    write("src/colony/sly.cpp", R"src(void Flow::Start(Scene& scene) {
+    log = &*engine::Lazy<Log>(scene.GetContainer());
+    auto made = scene.GetContainer().Create<Flow>();
+}
+void Flow::Keep(Container& container) { kept = &container; }
+void Flow::Late(Log*& out) { out = &*Lazy<Log>(kept); }
+void Flow::Again(Flow& flow) { container->Inject(flow); }
+void Flow::Open() { windows.Resolve<WindowsController>(); }
+)src");
+    write("src/colony/sly.h", R"src(class Flow {
+    engine::Container* kept = nullptr;
+    // GetContainer() in a comment is no way round, nor "GetContainer()" in a text.
+    const char* text = "Container&";
+    DataContainer& data;
+    Lazy<Log> log;
+};
+)src");
+    write("src/shop/shop_installer.cpp", R"src(void ShopInstaller::InstallBindings(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.BindFactory<Flow>([&container] { return container.Create<Flow>(); });
+}
+void Outside(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
+)src");
+    write("src/shop/inline.h", R"src(struct InlineInstaller {
+    static void InstallBindings(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
+    void Later(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
+};
+)src");
+
+    const std::string command = fmt::format("bash {}/scripts/lint --reach {} 2>&1", SOURCE_FOLDER, tree.path.string());
+    FILE* lint = popen(command.c_str(), "r");
+    ASSERT_NE(lint, nullptr);
+    std::string printed;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, lint);) printed += buffer;
+    EXPECT_NE(pclose(lint), 0);
+
+    std::vector<std::string> found;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("src/")) found.push_back(line.substr(0, line.find(": ")));
+    }
+    EXPECT_THAT(found,
+                testing::ElementsAre("src/colony/sly.cpp:2", "src/colony/sly.cpp:3", "src/colony/sly.cpp:5",
+                                     "src/colony/sly.cpp:6", "src/colony/sly.cpp:7", "src/colony/sly.cpp:8",
+                                     "src/colony/sly.h:2", "src/shop/inline.h:3", "src/shop/shop_installer.cpp:5"))
+        << printed;
 }
 
 }  // namespace

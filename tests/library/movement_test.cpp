@@ -89,7 +89,7 @@ TEST_F(MovementExampleTest, ADragSteersTheAntAndItStrollsOnWhenTheFingerLifts) {
 TEST_F(MovementExampleTest, TheMouseVariantHoldsEvenWhileItCreepsBelowTheThreshold) {
     using Type = InputEvent::Type;
     EditorPlayerInput mouse;
-    mouse.Construct(driver.Resolve<PlayerInputSettings>(), Game());
+    mouse.Construct(driver.Resolve<PlayerInputSettings>(), Game().screen, Game().time, Game().input, Game().log);
     Recorder recorder;
     mouse.Subscribe(static_cast<IInputListener&>(recorder));
     const auto frame = [&](Type type, Vec2 position) {

@@ -6,7 +6,7 @@
 #include "battle/flow/battle_main_event_manager.h"
 #include "battle/flow/battle_main_interfaces.h"
 #include "battle/flow/battle_main_model.h"
-#include "battle/flow/nest_model.h"
+#include "battle/nests/nest_model.h"
 #include "battle/nests/playable_nest.h"
 #include "battle/upgrades/upgrade_purchases.h"
 #include "core/flow/scene_loader.h"

@@ -36,7 +36,11 @@ Node& EngineTest::Build(std::string_view json, Node* parent) {
     return (parent ? *parent : Root()).Instantiate(key);
 }
 
-GameTest::GameTest() : DrivenTest(app::ComposeGame) {}
+GameTest::GameTest()
+    : DrivenTest([this](Engine& game) {
+          app::ComposeGame(game);
+          if (extend) extend(game);
+      }) {}
 
 void GameTest::StartGame(Consent consent) {
     constexpr double LongerThanTheConsentCheck = 30;

@@ -61,6 +61,9 @@ protected:
     /// Starts the game, taps through the consent dialog if it comes, and plays until the interface's scene has started.
     void StartGame(Consent consent);
     void StartGame() { StartGame(Consent()); }
+
+    /// What the test adds to the game each time it is composed, before any scene loads.
+    std::function<void(Engine&)> extend;
 };
 
 /// For `EXPECT_THAT([&] { ... }, FailsWith("part of the message"))`.

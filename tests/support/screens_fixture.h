@@ -11,8 +11,9 @@ namespace tests {
 struct RecordingPopups final : IPopupProvider {
     Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) override {
         calls.push_back("mini-shop " + gemsNeeded.ToLine());
-        co_await windows->ShowWindow<app::SettingsWindowController>();
-        co_await windows->HideWindow();
+        WindowsController& windows = driver->Resolve<WindowsController>();
+        co_await windows.ShowWindow<app::SettingsWindowController>();
+        co_await windows.HideWindow();
     }
     Task<> ShowNoAdsPopup() override {
         calls.emplace_back("no ads");
@@ -24,7 +25,7 @@ struct RecordingPopups final : IPopupProvider {
         return {};
     }
 
-    WindowsController* windows = nullptr;
+    const drive::Driver* driver = nullptr;
     std::vector<std::string> calls;
     bool isBroken = false;
 };
@@ -41,12 +42,12 @@ protected:
         GiveSave("SaleOfferData", R"({"IsPurchased": true})");
     }
 
-    /// From now until the game ends, screens reach `popups` in place of the shop.
+    /// Before the game starts: from then on, screens reach `popups` in place of the shop's.
     void RecordPopups() {
-        popups.windows = &driver.Resolve<WindowsController>();
-        overrides.emplace(Game().log, std::vector{&Game().scenes.Find("Ui")->GetContainer()});
-        overrides->BindInstance(popups).As<IPopupProvider>();
-        overrides->Inject(driver.Resolve<ScreenFlow>());
+        popups.driver = &driver;
+        extend = [this](Engine& game) {
+            game.scenes.Extend("Ui", [this](Scene& ui) { ui.GetContainer().Override<IPopupProvider>(popups); });
+        };
     }
     GameRemoteConfig& Remote() { return driver.Resolve<GameRemoteConfig>(); }
     /// Every one of them is then followed by the no-ads popup.
@@ -70,9 +71,6 @@ protected:
     }
 
     RecordingPopups popups;
-
-private:
-    std::optional<Container> overrides;
 };
 
 }  // namespace tests

@@ -9,18 +9,22 @@ namespace app {
 
 LoadingSceneIniter::LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader,
                                        IGdprChecker& gdprChecker, AppEventsBroadcaster& eventsBroadcaster,
-                                       GameAnalytics& gameAnalytics, Engine& engine)
+                                       GameAnalytics& gameAnalytics, Scenes& scenes, Localization& localization,
+                                       IClock& clock, Scheduler& scheduler, Log& log)
     : BaseSceneIniter(sceneLoader),
       loadingBarWidget(loadingBarWidget),
       gdprChecker(gdprChecker),
       eventsBroadcaster(eventsBroadcaster),
       gameAnalytics(gameAnalytics),
-      engine(engine),
-      tasks(engine.scheduler) {}
+      scenes(scenes),
+      localization(localization),
+      clock(clock),
+      log(log),
+      tasks(scheduler) {}
 
 Task<> LoadingSceneIniter::Load() {
     SetLanguage();
-    startLoading = engine.host.clock.UtcNow();
+    startLoading = clock.UtcNow();
     worldLoaded = eventsBroadcaster.OnWorldLoaded.Subscribe([this] { UnloadCurrentScene(); });
     loadingBarWidget.UpdateProgress(0.9f);
     co_await CheckGdpr();
@@ -31,10 +35,9 @@ Task<> LoadingSceneIniter::Load() {
 }
 
 void LoadingSceneIniter::SetLanguage() {
-    Localization& localization = engine.localization;
     const std::string language = localization.DeviceLanguage();
     const bool translated = localization.HasLanguage(language);
-    if (!translated) engine.log.Warning("System language not localized: {}", language);
+    if (!translated) log.Warning("System language not localized: {}", language);
     localization.SetCurrentLanguage(translated ? language : "English");
 }
 
@@ -45,8 +48,8 @@ Task<> LoadingSceneIniter::CheckGdpr() {
 
 void LoadingSceneIniter::UnloadCurrentScene() {
     worldLoaded.Reset();
-    if (engine.scenes.Find(SceneLoader::GetSceneNameByType(SceneType::Ui))) return Finish();
-    sceneLoaded = engine.scenes.OnSceneLoaded.Subscribe([this](Scene& scene, LoadMode) { OnSceneLoaded(scene); });
+    if (scenes.Find(SceneLoader::GetSceneNameByType(SceneType::Ui))) return Finish();
+    sceneLoaded = scenes.OnSceneLoaded.Subscribe([this](Scene& scene, LoadMode) { OnSceneLoaded(scene); });
 }
 
 void LoadingSceneIniter::OnSceneLoaded(const Scene& scene) {
@@ -58,7 +61,7 @@ void LoadingSceneIniter::OnSceneLoaded(const Scene& scene) {
 
 void LoadingSceneIniter::Finish() {
     sceneLoader.UnloadSceneAsync(SceneType::Loading);
-    gameAnalytics.LoadingScreenShown(engine.host.clock.UtcNow() - startLoading);
+    gameAnalytics.LoadingScreenShown(clock.UtcNow() - startLoading);
 }
 
 }  // namespace app

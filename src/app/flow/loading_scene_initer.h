@@ -11,7 +11,8 @@ namespace app {
 class LoadingSceneIniter : public BaseSceneIniter, public IDisposable {
 public:
     LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader, IGdprChecker& gdprChecker,
-                       AppEventsBroadcaster& eventsBroadcaster, GameAnalytics& gameAnalytics, Engine& engine);
+                       AppEventsBroadcaster& eventsBroadcaster, GameAnalytics& gameAnalytics, Scenes& scenes,
+                       Localization& localization, IClock& clock, Scheduler& scheduler, Log& log);
 
     void Dispose() override { worldLoaded.Reset(); }
 
@@ -30,7 +31,10 @@ private:
     IGdprChecker& gdprChecker;
     AppEventsBroadcaster& eventsBroadcaster;
     GameAnalytics& gameAnalytics;
-    Engine& engine;
+    Scenes& scenes;
+    Localization& localization;
+    IClock& clock;
+    Log& log;
     DateTime startLoading;
     Subscription worldLoaded;
     Subscription sceneLoaded;

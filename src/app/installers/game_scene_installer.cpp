@@ -25,7 +25,7 @@ using namespace colony;
 
 namespace {
 
-void BindWorld(Scene& scene) {
+void InstallWorld(Scene& scene) {
     scene.GetContainer().Bind<LevelController>();
     scene.GetContainer().Bind<ContentDelivery>();
     scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
@@ -33,18 +33,18 @@ void BindWorld(Scene& scene) {
     scene.BindComponent<AntWorldController>();
 }
 
-void BindBoosters(Scene& scene) {
+void InstallBoosters(Scene& scene) {
     scene.BindSettings<AntModel>("settings/ant");
     scene.BindSettings<TutorialSettingsModel>("settings/tutorial");
 }
 
-void BindSkins(Scene& scene) {
+void InstallSkins(Scene& scene) {
     scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
     scene.BindSettings<boosters::SkinsModel>("settings/skins/skins").As<ISkinSelection>();
     scene.BindSettings<boosters::AntWithChestBonusModel>("settings/skins/chest");
 }
 
-void BindTools(Scene& scene) {
+void InstallTools(Scene& scene) {
     scene.GetContainer().Bind<GeolocationChecker>().Eager();
     scene.BindSettings<SettingsWindowModel>("settings/settings_window");
 }
@@ -58,13 +58,13 @@ void GameSceneInstaller::InstallBindings(Scene& scene) {
     shop::ShopInstaller::InstallColonyBindings(scene);
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
-    BindWorld(scene);
-    BindBoosters(scene);
-    BindSkins(scene);
+    InstallWorld(scene);
+    InstallBoosters(scene);
+    InstallSkins(scene);
     boosters::BoostersInstaller::InstallBindings(scene);
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
-    BindTools(scene);
+    InstallTools(scene);
 }
 
 }  // namespace app

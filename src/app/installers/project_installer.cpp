@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-void BindSounds(Scene& scene) {
+void InstallSounds(Scene& scene) {
     scene.GetContainer().Bind<GameAudioController>();
     scene.GetContainer().Bind<AdMusicPause>().Eager();
     scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
@@ -59,7 +59,7 @@ void ProjectInstaller::InstallBindings(Scene& scene) {
     container.Bind<colony::GameResourceProvider>();
     container.Bind<colony::ProgressSource>().As<services::IProgressSource>();
     container.Bind<colony::LocationList>().As<services::ILocationList>();
-    BindSounds(scene);
+    InstallSounds(scene);
 }
 
 }  // namespace app

@@ -244,8 +244,8 @@ State& StateGraph::Get(std::string_view stateName) {
     Fail("The units' states have none named \"{}\"", stateName);
 }
 
-void StateGraph::Construct(Engine& engine) {
-    actions.emplace_back("Search", std::make_unique<SearchAction>(engine.layers.Mask(searchLayers)));
+void StateGraph::Construct(Layers& layers) {
+    actions.emplace_back("Search", std::make_unique<SearchAction>(layers.Mask(searchLayers)));
     states.push_back(std::make_unique<State>());
     remain = states.back().get();
     remain->name = remainName;

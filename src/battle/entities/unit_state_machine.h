@@ -82,7 +82,7 @@ public:
     StateGraph(StateGraph&&) = delete;
 
     void Describe(Archive& archive);
-    void Construct(Engine& engine);
+    void Construct(Layers& layers);
 
     /// Fails with the name of a state that the graph lacks.
     State& Get(std::string_view stateName);

@@ -3,8 +3,8 @@
 #include "battle/flow/battle_main_event_manager.h"
 #include "battle/flow/battle_main_model.h"
 #include "battle/flow/battle_main_view.h"
-#include "battle/flow/nest_controller.h"
 #include "battle/flow/nest_events.h"
+#include "battle/nests/nest_controller.h"
 #include "engine/async/when.h"
 #include "engine/base/log.h"
 

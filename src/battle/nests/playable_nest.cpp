@@ -321,15 +321,13 @@ PlayableNest Create(const NestServices& services, PlayableObservableStorage& sto
     health->Init(storage);
     auto damage = std::make_unique<StorageDamageModel>();
     damage->Init(storage);
-    PlayableNest nest{std::make_unique<PlayableNestService>(),
-                      std::make_unique<PlayableNestModel>(std::move(health), std::move(damage))};
-    nest.Service->LoadRestoreService(std::make_unique<Restore>(services, storage));
-    nest.Service->LoadReviveService(std::make_unique<Revive>(services, storage));
-    if constexpr (!std::is_void_v<Upgrade>)
-        nest.Service->LoadUpgradeService(std::make_unique<Upgrade>(services, storage));
-    nest.Service->LoadFightService(std::make_unique<PlayableFightService>(services, storage));
-    nest.Service->LoadVictoryService(std::make_unique<PlayableVictoryService>(services, storage));
-    return nest;
+    std::unique_ptr<IUpgradeService> upgrade;
+    if constexpr (!std::is_void_v<Upgrade>) upgrade = std::make_unique<Upgrade>(services, storage);
+    return {std::make_unique<PlayableNestService>(std::make_unique<Restore>(services, storage),
+                                                  std::make_unique<Revive>(services, storage), std::move(upgrade),
+                                                  std::make_unique<PlayableFightService>(services, storage),
+                                                  std::make_unique<PlayableVictoryService>(services, storage)),
+            std::make_unique<PlayableNestModel>(std::move(health), std::move(damage))};
 }
 
 }  // namespace

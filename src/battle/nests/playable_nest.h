@@ -204,24 +204,20 @@ private:
 /// An army's operations: restore, revive, fight and the end of a fight, and the upgrades of the standing army.
 class PlayableNestService final : public IPlayableNestService {
 public:
-    void LoadRestoreService(std::unique_ptr<IRestoreService> service) { restoreService = std::move(service); }
-    void LoadReviveService(std::unique_ptr<IReviveService> service) { reviveService = std::move(service); }
-    void LoadUpgradeService(std::unique_ptr<IUpgradeService> service) { upgradeService = std::move(service); }
-    void LoadFightService(std::unique_ptr<IFightService> service) { fightService = std::move(service); }
-    void LoadVictoryService(std::unique_ptr<IVictoryService> service) { victoryService = std::move(service); }
+    /// An army with no upgrades takes no upgrade service.
+    PlayableNestService(std::unique_ptr<IRestoreService> restoreService, std::unique_ptr<IReviveService> reviveService,
+                        std::unique_ptr<IUpgradeService> upgradeService, std::unique_ptr<IFightService> fightService,
+                        std::unique_ptr<IVictoryService> victoryService)
+        : restoreService(std::move(restoreService)),
+          upgradeService(std::move(upgradeService)),
+          reviveService(std::move(reviveService)),
+          fightService(std::move(fightService)),
+          victoryService(std::move(victoryService)) {}
 
-    void Restore() override {
-        if (restoreService) restoreService->Restore();
-    }
-    void Revive() override {
-        if (reviveService) reviveService->Revive();
-    }
-    void Fight() override {
-        if (fightService) fightService->Fight();
-    }
-    void Victory(bool isWinner) override {
-        if (victoryService) victoryService->Victory(isWinner);
-    }
+    void Restore() override { restoreService->Restore(); }
+    void Revive() override { reviveService->Revive(); }
+    void Fight() override { fightService->Fight(); }
+    void Victory(bool isWinner) override { victoryService->Victory(isWinner); }
 
 private:
     std::unique_ptr<IRestoreService> restoreService;
@@ -283,6 +279,15 @@ public:
 
 private:
     NestServices services;
+};
+
+/// Both armies, whole from the moment they are made. One for the arena, shared by the nests' model and controller.
+struct PlayableNests {
+    explicit PlayableNests(PlayableNestFactory& factory)
+        : player(factory.CreatePlayer()), enemy(factory.CreateEnemy()) {}
+
+    PlayableNest player;
+    PlayableNest enemy;
 };
 
 }  // namespace battle

@@ -71,21 +71,18 @@ void BattleGameWindowView::UpdateGems(SuperNumber gems) {
 
 BattleGameWindowController::BattleGameWindowController(
     DataContainer& dataContainer, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-    colony::ScreenFlow& flow, CustomAdsService& customAdsService, IBattleStartable& battleStartable,
-    IBattleLoadable& battleLoadable, IBattleRestorable& battleRestorable, IBattleMainEvents& battleMainEvents,
-    IBattleMainModelInfo& battleMainModelInfo, ShowWidgetCommandProvider& showWidget,
-    HideWidgetCommandProvider& hideWidget, SceneLoader& sceneLoader, GameAnalytics& gameAnalytics,
-    IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
+    colony::ScreenFlow& flow, CustomAdsService& customAdsService, IBattleMainController& battle,
+    IBattleMainEvents& battleMainEvents, IBattleMainModelInfo& battleMainModelInfo,
+    ShowWidgetCommandProvider& showWidget, HideWidgetCommandProvider& hideWidget, SceneLoader& sceneLoader,
+    GameAnalytics& gameAnalytics, IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
     GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer, AntWorldController& world,
-    GameAudioController& audioController, Lazy<IPopupProvider> popups)
+    GameAudioController& audioController, IPopupProvider& popups)
     : dataContainer(&dataContainer),
       showWindow(&showWindow),
       showModal(&showModal),
       flow(&flow),
       customAdsService(&customAdsService),
-      battleStartable(&battleStartable),
-      battleLoadable(&battleLoadable),
-      battleRestorable(&battleRestorable),
+      battle(&battle),
       battleMainEvents(&battleMainEvents),
       battleMainModelInfo(&battleMainModelInfo),
       showWidget(&showWidget),
@@ -98,7 +95,7 @@ BattleGameWindowController::BattleGameWindowController(
       storageContainer(&storageContainer),
       world(&world),
       audioController(&audioController),
-      popupProvider(popups) {}
+      popups(&popups) {}
 
 void BattleGameWindowController::DoInitialize() {
     adsData = &dataContainer->GetData<AdsData>();
@@ -164,7 +161,7 @@ Task<> BattleGameWindowController::OnFightButtonClick() {
     co_await ForceHide();
     co_await WhenAll(showWindow->Create().Execute<BattleTempWindowController>(),
                      showWidget->Create(true).Execute<BattleHealthWidgetController>());
-    battleStartable->StartBattle();
+    battle->StartBattle();
 }
 
 Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
@@ -195,9 +192,9 @@ Task<> BattleGameWindowController::OnBattleComplete(bool isWinner) {
     if (hasResult) co_return;
     // A game without the result windows comes straight back here, on the next level or the same one.
     if (isWinner) {
-        battleLoadable->LoadNextBattle();
+        battle->LoadNextBattle();
     } else {
-        battleRestorable->RestoreBattle();
+        battle->RestoreBattle();
     }
     co_await showWindow->Create().Execute<BattleGameWindowController>();
 }
@@ -238,7 +235,7 @@ Task<> BattleGameWindowController::Leave(Tab tab) {
 Task<> BattleGameWindowController::OfferNoAds() {
     if (!customAdsService->CanShowNoAdsPopup()) co_return;
     customAdsService->ResetInterstitialCounter();
-    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowNoAdsPopup();
+    co_await popups->ShowNoAdsPopup();
 }
 
 }  // namespace battle

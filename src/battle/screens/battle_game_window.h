@@ -5,7 +5,6 @@
 #include "colony/screens/common/screen_services.h"
 #include "core/hud/widget_commands.h"
 #include "core/windows/base_window_controller.h"
-#include "engine/di/injection.h"
 
 namespace colony {
 class ScreenFlow;
@@ -16,11 +15,9 @@ namespace battle {
 class BattleStorageContainer;
 class IBattleCurrencyProgress;
 class IBattleLevelInfo;
-class IBattleLoadable;
+class IBattleMainController;
 class IBattleMainEvents;
 class IBattleMainModelInfo;
-class IBattleRestorable;
-class IBattleStartable;
 
 /// The two counters of the battle screen, for this run only: revives left on the level, and losses left before a
 /// skip is offered.
@@ -68,15 +65,13 @@ class BattleGameWindowController : public BaseWindowController<BattleGameWindowV
 public:
     BattleGameWindowController(DataContainer& dataContainer, ShowWindowCommandProvider& showWindow,
                                ShowModalWindowCommandProvider& showModal, colony::ScreenFlow& flow,
-                               CustomAdsService& customAdsService, IBattleStartable& battleStartable,
-                               IBattleLoadable& battleLoadable, IBattleRestorable& battleRestorable,
+                               CustomAdsService& customAdsService, IBattleMainController& battle,
                                IBattleMainEvents& battleMainEvents, IBattleMainModelInfo& battleMainModelInfo,
                                ShowWidgetCommandProvider& showWidget, HideWidgetCommandProvider& hideWidget,
                                SceneLoader& sceneLoader, GameAnalytics& gameAnalytics,
                                IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
                                GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer,
-                               AntWorldController& world, GameAudioController& audioController,
-                               Lazy<IPopupProvider> popups);
+                               AntWorldController& world, GameAudioController& audioController, IPopupProvider& popups);
 
     Task<> ShowWindow() override;
 
@@ -100,9 +95,7 @@ private:
     ShowModalWindowCommandProvider* showModal;
     colony::ScreenFlow* flow;
     CustomAdsService* customAdsService;
-    IBattleStartable* battleStartable;
-    IBattleLoadable* battleLoadable;
-    IBattleRestorable* battleRestorable;
+    IBattleMainController* battle;
     IBattleMainEvents* battleMainEvents;
     IBattleMainModelInfo* battleMainModelInfo;
     ShowWidgetCommandProvider* showWidget;
@@ -116,7 +109,7 @@ private:
     AntWorldController* world;
     GameAudioController* audioController;
     const AdsData* adsData = nullptr;
-    Lazy<IPopupProvider> popupProvider;
+    IPopupProvider* popups;
     BattleGameWindowModel model;
     BusyFlag busy;
     BusyFlag::Claim fighting;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/command.h"
 #include "battle/flow/battle_currency_progress_model.h"
 #include "battle/upgrades/player_upgrade_progress_model.h"
 #include "services/analytics/analytics_names.h"
@@ -10,13 +11,6 @@ struct UpgradesAnalyticsData;
 }  // namespace services
 
 namespace battle {
-
-/// One operation, such as a purchase at a fixed price or a step of the battle.
-class ICommand {
-public:
-    virtual ~ICommand() = default;
-    virtual void Execute() = 0;
-};
 
 class IUpgradeAvailableService {
 public:

@@ -1,7 +1,7 @@
 #include "battle/widgets/battle_hud_widgets.h"
 
 #include "battle/flow/battle_main_interfaces.h"
-#include "battle/flow/nest_model.h"
+#include "battle/nests/nest_model.h"
 #include "core/saves/data_container.h"
 #include "engine/assets/archive.h"
 #include "engine/tween/animate.h"

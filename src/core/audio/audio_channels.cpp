@@ -4,9 +4,10 @@
 
 namespace core {
 
-BaseAudioChannel::BaseAudioChannel(Engine& engine, std::string playerName, int soundCount, const AudioMixer* mixer)
-    : Player(engine.scenes.Project().Root().CreateChild(std::move(playerName)).AddComponent<AudioPlayer>()),
-      preferences(engine.preferences) {
+BaseAudioChannel::BaseAudioChannel(Scenes& scenes, Preferences& preferences, std::string playerName, int soundCount,
+                                   const AudioMixer* mixer)
+    : Player(scenes.Project().Root().CreateChild(std::move(playerName)).AddComponent<AudioPlayer>()),
+      preferences(preferences) {
     Player.Initialize(soundCount, mixer);
 }
 

@@ -35,7 +35,8 @@ public:
 
 protected:
     /// Makes its player on a new object of the project scene.
-    BaseAudioChannel(Engine& engine, std::string playerName, int soundCount, const AudioMixer* mixer);
+    BaseAudioChannel(Scenes& scenes, Preferences& preferences, std::string playerName, int soundCount,
+                     const AudioMixer* mixer);
 
     virtual std::string Key() const = 0;
     virtual void OnPlay(const std::string& /*id*/, bool /*loop*/) {}
@@ -55,8 +56,8 @@ private:
 /// One track at a time. Switching it on starts the last track again.
 class MusicAudioChannel final : public BaseAudioChannel {
 public:
-    MusicAudioChannel(Engine& engine, IAudioSettings& settings)
-        : BaseAudioChannel(engine, "MusicPlayer", 1, settings.MusicAudioMixer()) {}
+    MusicAudioChannel(Scenes& scenes, Preferences& preferences, IAudioSettings& settings)
+        : BaseAudioChannel(scenes, preferences, "MusicPlayer", 1, settings.MusicAudioMixer()) {}
 
 private:
     std::string Key() const override { return "MusicPlayer"; }
@@ -70,8 +71,8 @@ private:
 
 class SoundAudioChannel final : public BaseAudioChannel {
 public:
-    SoundAudioChannel(Engine& engine, IAudioSettings& settings)
-        : BaseAudioChannel(engine, "SoundPlayer", settings.MaxSoundsCount(), settings.SoundAudioMixer()),
+    SoundAudioChannel(Scenes& scenes, Preferences& preferences, IAudioSettings& settings)
+        : BaseAudioChannel(scenes, preferences, "SoundPlayer", settings.MaxSoundsCount(), settings.SoundAudioMixer()),
           settings(settings) {}
 
 private:

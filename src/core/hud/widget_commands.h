@@ -6,23 +6,40 @@
 /// `showWidget` is an injected provider.
 namespace core {
 
-struct BaseWidgetCommand {
+template <class Command>
+class WidgetCommandProvider;
+
+/// Holds the HUD for one command; only the command's provider makes one, so nothing else reaches the HUD through it.
+class BaseWidgetCommand {
+protected:
+    BaseWidgetCommand(HudController& hudController, bool animated) : hudController(hudController), animated(animated) {}
+
     HudController& hudController;
     bool animated;
 };
 
-struct ShowWidgetCommand : BaseWidgetCommand {
+class ShowWidgetCommand final : BaseWidgetCommand {
+public:
     template <class T>
     Task<> Execute() const {
         return hudController.ShowWidget<T>(animated);
     }
+
+private:
+    friend class WidgetCommandProvider<ShowWidgetCommand>;
+    using BaseWidgetCommand::BaseWidgetCommand;
 };
 
-struct HideWidgetCommand : BaseWidgetCommand {
+class HideWidgetCommand final : BaseWidgetCommand {
+public:
     template <class T>
     Task<> Execute() const {
         return hudController.HideWidget<T>(animated);
     }
+
+private:
+    friend class WidgetCommandProvider<HideWidgetCommand>;
+    using BaseWidgetCommand::BaseWidgetCommand;
 };
 
 template <class Command>
@@ -30,7 +47,7 @@ class WidgetCommandProvider {
 public:
     explicit WidgetCommandProvider(HudController& hudController) : hudController(hudController) {}
 
-    Command Create(bool animated) const { return {{hudController, animated}}; }
+    Command Create(bool animated) const { return Command(hudController, animated); }
 
 private:
     HudController& hudController;

@@ -7,32 +7,60 @@
 /// and the installers nothing holds the `WindowsController` itself; `WindowStackQuery` answers what flows ask of it.
 namespace core {
 
-struct BaseWindowCommand {
+template <class Command>
+class WindowCommandProvider;
+
+/// Holds the stack for one command; only the command's provider makes one, so nothing else reaches the stack through
+/// it.
+class BaseWindowCommand {
+protected:
+    explicit BaseWindowCommand(WindowsController& windows) : windows(windows) {}
+
     WindowsController& windows;
 };
 
 /// From one full screen to another.
-struct ShowWindowCommand : BaseWindowCommand {
+class ShowWindowCommand final : BaseWindowCommand {
+public:
     template <class T>
     Task<> Execute() const {
         return windows.ShowWindow<T>();
     }
+
+private:
+    friend class WindowCommandProvider<ShowWindowCommand>;
+    using BaseWindowCommand::BaseWindowCommand;
 };
 
 /// A popup over the current screen.
-struct ShowModalWindowCommand : BaseWindowCommand {
+class ShowModalWindowCommand final : BaseWindowCommand {
+public:
     template <class T>
     Task<> Execute() const {
         return windows.ShowModalWindow<T>();
     }
+
+private:
+    friend class WindowCommandProvider<ShowModalWindowCommand>;
+    using BaseWindowCommand::BaseWindowCommand;
 };
 
-struct HideWindowCommand : BaseWindowCommand {
+class HideWindowCommand final : BaseWindowCommand {
+public:
     Task<> Execute() const { return windows.HideWindow(); }
+
+private:
+    friend class WindowCommandProvider<HideWindowCommand>;
+    using BaseWindowCommand::BaseWindowCommand;
 };
 
-struct HideModalWindowCommand : BaseWindowCommand {
+class HideModalWindowCommand final : BaseWindowCommand {
+public:
     Task<> Execute() const { return windows.HideModalWindow(); }
+
+private:
+    friend class WindowCommandProvider<HideModalWindowCommand>;
+    using BaseWindowCommand::BaseWindowCommand;
 };
 
 template <class Command>
@@ -40,7 +68,7 @@ class WindowCommandProvider {
 public:
     explicit WindowCommandProvider(WindowsController& windows) : windows(windows) {}
 
-    Command Create() const { return {{windows}}; }
+    Command Create() const { return Command(windows); }
 
 private:
     WindowsController& windows;

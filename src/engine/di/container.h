@@ -23,6 +23,7 @@ class Binder;
 ///   `Lazy<T>`             the same, looked up on first use: for a service of a later scene, or to break a cycle;
 ///   `std::unique_ptr<T>`  a new instance of a transient binding;
 ///   `All<T>`              every binding of T here and in the parents, in binding order;
+///   `Factory<T>`          makes a new, unbound T with its services on each call;
 ///   `Container&`          this container.
 /// A missing, doubled or circular binding throws an error that names the type. Instances are destroyed in the reverse
 /// order of their creation.
@@ -47,6 +48,13 @@ public:
     /// A new T for each request.
     template <class T>
     void BindTransient();
+    /// Answers requests for T with `instance`, in place of what this container binds as T: a test watches what a scene
+    /// asks of a service. It must come before anything has asked.
+    template <class T>
+    void Override(T& instance) {
+        contracts.erase(TypeName<T>());
+        BindInstance(instance);
+    }
 
     template <class T>
     T& Resolve() {

@@ -25,6 +25,19 @@ private:
     mutable T* instance = nullptr;
 };
 
+/// Makes a new T with its services on each call, for objects that come after the scene is composed, such as the
+/// movement model of each body. The caller owns what it makes.
+template <class T>
+class Factory {
+public:
+    explicit Factory(Container& container) : container(&container) {}
+
+    std::unique_ptr<T> Create() const { return container->Create<T>(); }
+
+private:
+    Container* container;
+};
+
 /// Every service bound as T, here and in the parents, in binding order.
 template <class T>
 struct All {
@@ -41,6 +54,8 @@ template <class T>
 constexpr bool IsPassedByValue<std::unique_ptr<T>> = true;
 template <class T>
 constexpr bool IsPassedByValue<All<T>> = true;
+template <class T>
+constexpr bool IsPassedByValue<Factory<T>> = true;
 
 /// Stands for one parameter of `Owner` and turns into whatever that parameter is.
 template <class Owner, std::size_t Position>
@@ -65,6 +80,10 @@ struct Argument {
     operator All<T>() const {
         return {container.ResolveAll<T>()};
     }
+    template <class T>
+    operator Factory<T>() const {
+        return Factory<T>(container);
+    }
 };
 
 constexpr std::size_t MostParameters = 24;
@@ -76,7 +95,9 @@ std::unique_ptr<T> NewWith([[maybe_unused]] Container& container, std::index_seq
     } else if constexpr (sizeof...(I) < MostParameters) {
         return NewWith<T>(container, std::make_index_sequence<sizeof...(I) + 1>());
     } else {
-        static_assert(sizeof(T) == 0, "No public constructor takes only T&, Lazy<T> or std::unique_ptr<T> parameters");
+        static_assert(
+            sizeof(T) == 0,
+            "No public constructor takes only T&, Lazy<T>, std::unique_ptr<T>, All<T> or Factory<T> parameters");
     }
 }
 

@@ -19,6 +19,18 @@ const SceneDefinition& Scenes::DefinitionOf(const std::string& name) const {
     Fail("There is no scene \"{}\"", name);
 }
 
+void Scenes::Extend(std::string_view name, std::function<void(Scene&)> install) {
+    for (SceneDefinition& definition : definitions) {
+        if (definition.name != name) continue;
+        definition.install = [own = std::move(definition.install), install = std::move(install)](Scene& scene) {
+            if (own) own(scene);
+            install(scene);
+        };
+        return;
+    }
+    Fail("There is no scene \"{}\"", name);
+}
+
 std::shared_ptr<SceneLoad> Scenes::Load(const std::string& name, LoadMode mode) {
     return loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{DefinitionOf(name).name, mode}));
 }

@@ -34,6 +34,8 @@ public:
     void OpenProject(std::function<void(Scene&)> install);
 
     void Define(SceneDefinition definition) { definitions.push_back(std::move(definition)); }
+    /// Runs `install` after the installers of a defined scene, each time it loads: a test puts its own services in.
+    void Extend(std::string_view name, std::function<void(Scene&)> install);
     /// Throws if no scene of this name is defined.
     std::shared_ptr<SceneLoad> Load(const std::string& name, LoadMode mode);
     void Unload(const std::string& name) { unloads.push_back(name); }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/util/di_factory.h"
 #include "engine/math/curve.h"
 #include "library/input/player_input.h"
 
@@ -80,15 +79,19 @@ private:
     Vec3 inputValue{0, 0, 1};
 };
 
-/// Makes movement models, with their services.
-class MovementModelsFactory : public DiFactory {
+/// Makes the movement model of a body, with its services.
+class MovementModelsFactory {
 public:
-    template <std::derived_from<IMovementModel> T>
+    explicit MovementModelsFactory(Factory<EightMovementModel> eightModels) : eightModels(eightModels) {}
+
     std::unique_ptr<IMovementModel> Build(KinematicBody& body) const {
-        auto model = CreateInternal<T>();
+        std::unique_ptr<IMovementModel> model = eightModels.Create();
         model->Init(body);
         return model;
     }
+
+private:
+    Factory<EightMovementModel> eightModels;
 };
 
 /// Binds the movement settings and the factory. The input comes from `PlayerInputInstaller`.

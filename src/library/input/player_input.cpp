@@ -10,9 +10,13 @@ void PlayerInputSettings::Describe(Archive& archive) {
     archive.Field("holdDelay", holdDelay);
 }
 
-void BasePlayerInput::Construct(PlayerInputSettings& playerInputSettings, Engine& engine) {
+void BasePlayerInput::Construct(PlayerInputSettings& playerInputSettings, const Screen& screen, const Time& time,
+                                Input& input, Log& log) {
     settings = &playerInputSettings;
-    game = &engine;
+    this->screen = &screen;
+    this->time = &time;
+    this->input = &input;
+    this->log = &log;
 }
 
 void BasePlayerInput::Subscribe(IInputListener& listener) {
@@ -53,15 +57,15 @@ void BasePlayerInput::Unsubscribe(IInputFinishedListener& listener) {
 }
 
 Vec2 BasePlayerInput::ScreenFraction(Vec2 movement) const {
-    return movement / Vec2(game->screen.size);
+    return movement / Vec2(screen->size);
 }
 
 float BasePlayerInput::Now() const {
-    return static_cast<float>(game->time.now);
+    return static_cast<float>(time->now);
 }
 
 void TouchPushPlayerInput::Tick() {
-    const std::vector<Touch>& touches = game->input.Touches();
+    const std::vector<Touch>& touches = input->Touches();
     if (touches.empty()) return;
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Ended) PushTouchEndEvent();
@@ -76,7 +80,7 @@ void TouchPushPlayerInput::Tick() {
                                    [this](const Touch& touch) { return touch.fingerId == mainTouchId; });
     if (main == touches.end()) {
         // The finger went without an end: it is forgotten, so that the next one to touch down leads.
-        game->log.Error("Cannot find touch by fingerId: {}", mainTouchId);
+        log->Error("Cannot find touch by fingerId: {}", mainTouchId);
         mainTouchId = -1;
         return;
     }
@@ -104,9 +108,8 @@ void TouchPushPlayerInput::Tick() {
 }
 
 void EditorPlayerInput::Tick() {
-    const Input& input = game->input;
-    if (input.IsPointerHeld()) {
-        const Vec2 position = input.PointerPosition();
+    if (input->IsPointerHeld()) {
+        const Vec2 position = input->PointerPosition();
         if (!touchExisted) {
             prevPos = position;
             touchExisted = true;

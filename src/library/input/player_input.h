@@ -63,7 +63,8 @@ public:
 /// The three events and their listeners. Positions are screen pixels.
 class BasePlayerInput : public IPlayerInput {
 public:
-    void Construct(PlayerInputSettings& playerInputSettings, Engine& game);
+    void Construct(PlayerInputSettings& playerInputSettings, const Screen& screen, const Time& time, Input& input,
+                   Log& log);
 
     void Subscribe(IInputListener& listener) override;
     void Unsubscribe(IInputListener& listener) override;
@@ -86,7 +87,10 @@ protected:
     Event<Vec2, Vec2> dragEvent;
     Event<Vec2> holdEvent;
     const PlayerInputSettings* settings = nullptr;
-    Engine* game = nullptr;
+    const Screen* screen = nullptr;
+    const Time* time = nullptr;
+    Input* input = nullptr;
+    Log* log = nullptr;
 
 private:
     std::map<const void*, Subscription> listeners;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boosters/skins/skin_shop.h"
+#include "boosters/skins/i_skin_shop.h"
 #include "shop/fwd.h"
 
 namespace shop {

@@ -132,21 +132,20 @@ Task<> BattleResultWindowView::AnimateClaim(int rewardCount) {
 }
 
 void BattleResultWindowController::Construct(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow,
-                                             CustomAdsService& ads, GameAnalytics& analytics, IBattleLoadable& loadable,
-                                             IBattleRestorable& restorable, IBattleLevelInfo& levelInfo,
+                                             CustomAdsService& ads, GameAnalytics& analytics,
+                                             IBattleMainController& battle, IBattleLevelInfo& levelInfo,
                                              BattleCurrencyProgressModel& currency, VibrationController& vibration,
-                                             GameAudioController& audio, Lazy<colony::IPopupProvider> popups) {
+                                             GameAudioController& audio, colony::IPopupProvider& popups) {
     this->flow = &flow;
     this->showWindow = &showWindow;
     this->ads = &ads;
     this->analytics = &analytics;
-    this->loadable = &loadable;
-    this->restorable = &restorable;
+    this->battle = &battle;
     this->levelInfo = &levelInfo;
     this->currency = &currency;
     this->vibration = &vibration;
     this->audio = &audio;
-    popupProvider = popups;
+    this->popups = &popups;
 }
 
 void BattleResultWindowController::DoInitialize() {
@@ -195,7 +194,7 @@ Task<> BattleResultWindowController::ShowInterstitial() {
     if (!co_await ads->ShowInterstitialAsync(kind.placement)) co_return;
     // Here the no-ads popup follows every interstitial, due or not.
     ads->ResetInterstitialCounter();
-    if (colony::IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowNoAdsPopup();
+    co_await popups->ShowNoAdsPopup();
 }
 
 Task<> BattleResultWindowController::ClaimRewardAndContinue(SuperNumber reward) {
@@ -204,9 +203,9 @@ Task<> BattleResultWindowController::ClaimRewardAndContinue(SuperNumber reward) 
     View().SetSugar(currency->SoftCurrency());
     co_await CloseAndShowPrevious();
     if (kind.isVictory) {
-        loadable->LoadNextBattle();
+        battle->LoadNextBattle();
     } else {
-        restorable->RestoreBattle();
+        battle->RestoreBattle();
     }
     if (flow->Has<BattleGameWindowController>()) co_await showWindow->Create().Execute<BattleGameWindowController>();
     vibration->PlayVibration(kind.haptic);

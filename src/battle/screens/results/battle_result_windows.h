@@ -19,9 +19,8 @@ namespace battle {
 class BattleCurrencyProgressModel;
 class BattleGameWindowController;
 class IBattleLevelInfo;
-class IBattleLoadable;
+class IBattleMainController;
 class IBattleMainModelInfo;
-class IBattleRestorable;
 
 /// What sets one result window apart from the others.
 struct BattleResultKind {
@@ -116,9 +115,9 @@ public:
     BattleResultWindowController(const BattleResultKind& kind, BattleResultWindowModel& model)
         : kind(kind), model(&model) {}
     void Construct(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow, CustomAdsService& ads,
-                   GameAnalytics& analytics, IBattleLoadable& loadable, IBattleRestorable& restorable,
-                   IBattleLevelInfo& levelInfo, BattleCurrencyProgressModel& currency, VibrationController& vibration,
-                   GameAudioController& audio, Lazy<colony::IPopupProvider> popups);
+                   GameAnalytics& analytics, IBattleMainController& battle, IBattleLevelInfo& levelInfo,
+                   BattleCurrencyProgressModel& currency, VibrationController& vibration, GameAudioController& audio,
+                   colony::IPopupProvider& popups);
 
     Task<> ShowWindow() override;
     const BattleResultWindowModel& Model() const { return *model; }
@@ -138,9 +137,8 @@ private:
     ShowWindowCommandProvider* showWindow = nullptr;
     CustomAdsService* ads = nullptr;
     GameAnalytics* analytics = nullptr;
-    Lazy<colony::IPopupProvider> popupProvider;
-    IBattleLoadable* loadable = nullptr;
-    IBattleRestorable* restorable = nullptr;
+    colony::IPopupProvider* popups = nullptr;
+    IBattleMainController* battle = nullptr;
     IBattleLevelInfo* levelInfo = nullptr;
     BattleCurrencyProgressModel* currency = nullptr;
     VibrationController* vibration = nullptr;

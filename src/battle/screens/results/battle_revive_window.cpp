@@ -24,17 +24,17 @@ void BattleReviveWindowView::OnLoad() {
     continueButton = Find<DelayedButton>("continueButton");
 }
 
-BattleReviveWindowController::BattleReviveWindowController(
-    colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow, HideWidgetCommandProvider& hideWidget,
-    CustomAdsService& customAdsService, GameAnalytics& gameAnalytics, IBattleRevivable& battleRevivable,
-    IBattleStartable& battleStartable)
+BattleReviveWindowController::BattleReviveWindowController(colony::ScreenFlow& flow,
+                                                           ShowWindowCommandProvider& showWindow,
+                                                           HideWidgetCommandProvider& hideWidget,
+                                                           CustomAdsService& customAdsService,
+                                                           GameAnalytics& gameAnalytics, IBattleMainController& battle)
     : flow(&flow),
       showWindow(&showWindow),
       hideWidget(&hideWidget),
       customAdsService(&customAdsService),
       gameAnalytics(&gameAnalytics),
-      battleRevivable(&battleRevivable),
-      battleStartable(&battleStartable) {}
+      battle(&battle) {}
 
 void BattleReviveWindowController::DoInitialize() {
     subscriptions += View().ReviveButton().onClick.Subscribe([this] { tasks.Run(OnReviveClick()); });
@@ -102,9 +102,9 @@ void BattleReviveWindowController::OnContinueClick() {
 }
 
 Task<> BattleReviveWindowController::ReviveBattle() {
-    battleRevivable->ReviveBattle();
+    battle->ReviveBattle();
     co_await WhenAll(CloseAndShowPrevious(), tasks.Delay(View().ReviveDelay()));
-    battleStartable->StartBattle();
+    battle->StartBattle();
 }
 
 Task<> BattleReviveWindowController::LoseBattle() {

@@ -12,8 +12,7 @@ namespace battle {
 
 class AdsButton;
 class DelayedButton;
-class IBattleRevivable;
-class IBattleStartable;
+class IBattleMainController;
 class TimerBar;
 
 /// A countdown, the revive for a video, and the way on to the lose window.
@@ -43,8 +42,7 @@ class BattleReviveWindowController final : public BaseWindowController<BattleRev
 public:
     BattleReviveWindowController(colony::ScreenFlow& flow, ShowWindowCommandProvider& showWindow,
                                  HideWidgetCommandProvider& hideWidget, CustomAdsService& customAdsService,
-                                 GameAnalytics& gameAnalytics, IBattleRevivable& battleRevivable,
-                                 IBattleStartable& battleStartable);
+                                 GameAnalytics& gameAnalytics, IBattleMainController& battle);
 
     Task<> ShowWindow() override;
 
@@ -65,8 +63,7 @@ private:
     HideWidgetCommandProvider* hideWidget = nullptr;
     CustomAdsService* customAdsService = nullptr;
     GameAnalytics* gameAnalytics = nullptr;
-    IBattleRevivable* battleRevivable = nullptr;
-    IBattleStartable* battleStartable = nullptr;
+    IBattleMainController* battle = nullptr;
     /// The countdown's completion; empty while none runs.
     Subscription countdown;
     unsigned showing = 0;

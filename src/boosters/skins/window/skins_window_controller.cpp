@@ -1,7 +1,7 @@
 #include "boosters/skins/window/skins_window_controller.h"
 
 #include "boosters/skins/cards/get_cards_window.h"
-#include "boosters/skins/skin_shop.h"
+#include "boosters/skins/i_skin_shop.h"
 #include "colony/resources/game_resource_provider.h"
 #include "colony/screens/common/screen_flow.h"
 #include "colony/world/ant_world_controller.h"

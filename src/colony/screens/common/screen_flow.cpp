@@ -36,42 +36,41 @@ auto WithWindowOf(Tab tab, Visitor visit) {
 
 }  // namespace
 
-void ScreenFlow::Construct(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-                           const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler,
-                           CustomAdsService& ads, GameAnalytics& analytics, GameRemoteConfig& remoteConfig,
-                           GameResourceProvider& resources, EconomyModelContainer& economy, AntWorldController& world,
-                           TutorialSettingsModel& tutorialSettings, Lazy<IPopupProvider> popups,
-                           Lazy<IBattleCurrencyProgress> battleCurrency) {
-    this->log = &log;
-    this->showWindow = &showWindow;
-    this->showModal = &showModal;
-    this->windows = &windows;
-    this->catalog = &catalog;
-    this->scheduler = &scheduler;
-    this->ads = &ads;
-    this->analytics = &analytics;
-    this->remoteConfig = &remoteConfig;
-    this->resources = &resources;
-    this->economy = &economy;
-    this->world = &world;
-    this->tutorialSettings = &tutorialSettings;
-    popupProvider = popups;
-    battleCurrencyProgress = battleCurrency;
-}
+ScreenFlow::ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+                       const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler,
+                       CustomAdsService& ads, GameAnalytics& analytics, GameRemoteConfig& remoteConfig,
+                       GameResourceProvider& resources, EconomyModelContainer& economy, AntWorldController& world,
+                       TutorialSettingsModel& tutorialSettings, IPopupProvider& popups,
+                       IBattleCurrencyProgress& battleCurrency)
+    : log(log),
+      showWindow(showWindow),
+      showModal(showModal),
+      windows(windows),
+      catalog(catalog),
+      scheduler(scheduler),
+      ads(ads),
+      analytics(analytics),
+      remoteConfig(remoteConfig),
+      resources(resources),
+      economy(economy),
+      world(world),
+      tutorialSettings(tutorialSettings),
+      popups(popups),
+      battleCurrency(battleCurrency) {}
 
 bool ScreenFlow::IsBattleModUnlocked() const {
-    return economy->ExperienceModel().Level() >= tutorialSettings->MinColonyLevel();
+    return economy.ExperienceModel().Level() >= tutorialSettings.MinColonyLevel();
 }
 
 bool ScreenFlow::IsInFront(Tab tab) const {
-    return WithWindowOf(tab, [this]<class T>() { return windows->IsOnTop<T>(); });
+    return WithWindowOf(tab, [this]<class T>() { return windows.IsOnTop<T>(); });
 }
 
 bool ScreenFlow::IsPopupInFront() const {
     for (const Tab tab : {Tab::Map, Tab::Skins, Tab::Colony, Tab::Battle, Tab::Shop}) {
         if (IsInFront(tab)) return false;
     }
-    return windows->AnyOpen();
+    return windows.AnyOpen();
 }
 
 bool ScreenFlow::CanNavigate(Tab tab) const {
@@ -82,61 +81,60 @@ bool ScreenFlow::CanNavigate(Tab tab) const {
 Task<> ScreenFlow::Navigate(Tab tab) {
     if (!CanNavigate(tab)) co_return;
     if (tab == Tab::Battle) {
-        const IBattleCurrencyProgress* currency = battleCurrencyProgress.TryGet();
-        analytics->BattleModeOpened((currency ? currency->SoftCurrency() : SuperNumber()).ToLine());
+        analytics.BattleModeOpened(battleCurrency.SoftCurrency().ToLine());
     }
     co_await ChangeScreen(tab);
 }
 
 Task<> ScreenFlow::ChangeScreen(Tab tab) {
-    const bool shown = co_await ads->ShowInterstitialAsync(Placements::ScreenChange);
+    const bool shown = co_await ads.ShowInterstitialAsync(Placements::ScreenChange);
     // A screen hides only the window in front. Were that a popup, its reward would be lost and the old screen would
     // stay.
-    while (IsPopupInFront()) co_await scheduler->NextFrame();
-    co_await WithWindowOf(tab, [this]<class T>() { return showWindow->Create().Execute<T>(); });
+    while (IsPopupInFront()) co_await scheduler.NextFrame();
+    co_await WithWindowOf(tab, [this]<class T>() { return showWindow.Create().Execute<T>(); });
     if (shown) co_await OfferNoAds();
 }
 
 bool ScreenFlow::InterReady(std::optional<int> level) const {
-    return world->CurrentLocationId() != FirstLocationId ||
-           level.value_or(economy->ExperienceModel().Level()) >= remoteConfig->interMinLevel;
+    return world.CurrentLocationId() != FirstLocationId ||
+           level.value_or(economy.ExperienceModel().Level()) >= remoteConfig.interMinLevel;
 }
 
 Task<> ScreenFlow::ShowInterstitial(std::string placement) {
-    if (co_await ads->ShowInterstitialAsync(std::move(placement))) co_await OfferNoAds();
+    if (co_await ads.ShowInterstitialAsync(std::move(placement))) co_await OfferNoAds();
 }
 
 Task<> ScreenFlow::OfferNoAds() {
-    if (!ads->CanShowNoAdsPopup()) co_return;
-    ads->ResetInterstitialCounter();
-    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowNoAdsPopup();
+    if (!ads.CanShowNoAdsPopup()) co_return;
+    ads.ResetInterstitialCounter();
+    co_await popups.ShowNoAdsPopup();
 }
 
 Task<> ScreenFlow::ShowInstagramPopup() {
-    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowInstagramPopup();
+    co_await popups.ShowInstagramPopup();
 }
 
 Task<bool> ScreenFlow::CanPayGems(SuperNumber cost) {
-    const SuperNumber held = resources->GetResourceValue(ResourceType::gem);
+    const SuperNumber held = resources.GetResourceValue(ResourceType::gem);
     if (cost <= held) co_return true;
-    if (IPopupProvider* popups = popupProvider.TryGet()) co_await popups->ShowMiniShopPopup(cost - held);
+    co_await popups.ShowMiniShopPopup(cost - held);
     co_return false;
 }
 
 Task<bool> ScreenFlow::PayGems(SuperNumber cost) {
     if (!co_await CanPayGems(cost)) co_return false;
-    resources->SubtractResource(ResourceType::gem, cost);
+    resources.SubtractResource(ResourceType::gem, cost);
     co_return true;
 }
 
 Task<bool> ScreenFlow::WatchVideo(std::string placement) {
     try {
-        co_return co_await ads->ShowRewardedAsync(std::move(placement));
+        co_return co_await ads.ShowRewardedAsync(std::move(placement));
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& error) {
         // Else the window that waits for it would stay locked with no way out.
-        log->Error("The video failed: {}", error.what());
+        log.Error("The video failed: {}", error.what());
     }
     co_return false;
 }
@@ -144,11 +142,11 @@ Task<bool> ScreenFlow::WatchVideo(std::string placement) {
 Task<std::optional<ClaimKind>> ScreenFlow::PayForClaim(ClaimKind chosen, std::string placement, SuperNumber gemCost) {
     if (chosen == ClaimKind::Gems) {
         if (!co_await CanPayGems(gemCost)) co_return std::nullopt;
-        analytics->PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::gems);
-        resources->SubtractResource(ResourceType::gem, gemCost);
+        analytics.PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::gems);
+        resources.SubtractResource(ResourceType::gem, gemCost);
     } else if (chosen == ClaimKind::Video) {
-        if (!ads->IsRewardedAvailable()) co_return std::nullopt;
-        analytics->PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::rewarded);
+        if (!ads.IsRewardedAvailable()) co_return std::nullopt;
+        analytics.PopUp(PopUpStates::accept, placement, PopUpAcceptTypes::rewarded);
         if (!co_await WatchVideo(placement)) co_return ClaimKind::Plain;
     }
     co_return chosen;

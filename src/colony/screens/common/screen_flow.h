@@ -15,11 +15,11 @@ class TutorialSettingsModel;
 /// interface's scene.
 class ScreenFlow {
 public:
-    void Construct(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-                   const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler, CustomAdsService& ads,
-                   GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
-                   EconomyModelContainer& economy, AntWorldController& world, TutorialSettingsModel& tutorialSettings,
-                   Lazy<IPopupProvider> popups, Lazy<IBattleCurrencyProgress> battleCurrency);
+    ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+               const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler, CustomAdsService& ads,
+               GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
+               EconomyModelContainer& economy, AntWorldController& world, TutorialSettingsModel& tutorialSettings,
+               IPopupProvider& popups, IBattleCurrencyProgress& battleCurrency);
 
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
@@ -31,11 +31,11 @@ public:
     /// Opens a popup, if the game has it.
     template <class T>
     Task<> ShowModal() {
-        return Has<T>() ? showModal->Create().Execute<T>() : Task<>();
+        return Has<T>() ? showModal.Create().Execute<T>() : Task<>();
     }
     template <class T>
     bool Has() const {
-        return catalog->Has<T>();
+        return catalog.Has<T>();
     }
 
     /// The first location is spared interstitials until the colony has grown. Without a level, at the current one.
@@ -60,21 +60,21 @@ private:
     bool IsInFront(Tab tab) const;
     bool IsPopupInFront() const;
 
-    Log* log = nullptr;
-    ShowWindowCommandProvider* showWindow = nullptr;
-    ShowModalWindowCommandProvider* showModal = nullptr;
-    const WindowStackQuery* windows = nullptr;
-    WindowCatalog* catalog = nullptr;
-    Scheduler* scheduler = nullptr;
-    CustomAdsService* ads = nullptr;
-    GameAnalytics* analytics = nullptr;
-    GameRemoteConfig* remoteConfig = nullptr;
-    GameResourceProvider* resources = nullptr;
-    EconomyModelContainer* economy = nullptr;
-    AntWorldController* world = nullptr;
-    TutorialSettingsModel* tutorialSettings = nullptr;
-    Lazy<IPopupProvider> popupProvider;
-    Lazy<IBattleCurrencyProgress> battleCurrencyProgress;
+    Log& log;
+    ShowWindowCommandProvider& showWindow;
+    ShowModalWindowCommandProvider& showModal;
+    const WindowStackQuery& windows;
+    WindowCatalog& catalog;
+    Scheduler& scheduler;
+    CustomAdsService& ads;
+    GameAnalytics& analytics;
+    GameRemoteConfig& remoteConfig;
+    GameResourceProvider& resources;
+    EconomyModelContainer& economy;
+    AntWorldController& world;
+    TutorialSettingsModel& tutorialSettings;
+    IPopupProvider& popups;
+    IBattleCurrencyProgress& battleCurrency;
 };
 
 }  // namespace colony

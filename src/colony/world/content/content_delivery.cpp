@@ -12,14 +12,14 @@ constexpr double DownloadSeconds = 180;
 /// A host that answers the probe and then sends nothing would otherwise hold the player for the whole download time.
 constexpr double StallSeconds = 15;
 
-std::string UrlOf(const Engine& engine, std::string_view path) {
-    return JoinUrl(engine.host.config.Get("contentUrl"), path);
+std::string UrlOf(const Host& host, std::string_view path) {
+    return JoinUrl(host.config.Get("contentUrl"), path);
 }
 
 }  // namespace
 
 void ContentDelivery::Init() {
-    if (!catalogue) catalogue = engine.assets.Get<ContentCatalogue>(ContentCatalogue::Key);
+    if (!catalogue) catalogue = assets.Get<ContentCatalogue>(ContentCatalogue::Key);
 }
 
 const BundleInfo& ContentDelivery::InfoOf(const std::string& bundle) {
@@ -30,18 +30,18 @@ const BundleInfo& ContentDelivery::InfoOf(const std::string& bundle) {
 }
 
 Path ContentDelivery::CacheFile(const BundleInfo& info) const {
-    return engine.host.dataFolder / "Content" / info.FileName();
+    return host.dataFolder / "Content" / info.FileName();
 }
 
 bool ContentDelivery::IsLocal(const std::string& bundle) {
     if (verified.contains(bundle)) return true;
-    const IFileSystem& files = engine.host.files;
+    const IFileSystem& files = host.files;
     const BundleInfo& info = InfoOf(bundle);
     const Path cached = CacheFile(info);
     // A cached file that has been damaged counts as missing, and the next download replaces it.
     const bool local =
-        engine.assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
-                                         Sha256(files.Read(cached)) == info.sha256);
+        assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
+                                  Sha256(files.Read(cached)) == info.sha256);
     if (local) verified.insert(bundle);
     return local;
 }
@@ -54,7 +54,7 @@ std::int64_t ContentDelivery::GetDownloadSize(const std::vector<std::string>& bu
 
 Task<bool> ContentDelivery::Download(std::vector<std::string> bundles) {
     if (GetDownloadSize(bundles) == 0) co_return true;
-    const HttpResponse probe = co_await engine.web.Get({UrlOf(engine, "/RequestTest/"), ProbeSeconds});
+    const HttpResponse probe = co_await web.Get({UrlOf(host, "/RequestTest/"), ProbeSeconds});
     if (!probe.Succeeded()) co_return false;
 
     for (const std::string& bundle : bundles) {
@@ -67,14 +67,14 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
     const BundleInfo& info = InfoOf(bundle);
     const auto sizeLimit = static_cast<std::size_t>(info.size);
     const HttpResponse response =
-        co_await engine.web.Get({UrlOf(engine, info.FileName()), DownloadSeconds, sizeLimit, StallSeconds});
+        co_await web.Get({UrlOf(host, info.FileName()), DownloadSeconds, sizeLimit, StallSeconds});
     try {
         if (!response.Succeeded()) Fail("{}", response.error);
         if (Sha256(response.body) != info.sha256) Fail("it is not what the catalogue lists");
-        engine.host.files.CreateFolders(CacheFile(info).parent_path());
-        engine.host.files.WriteAtomically(CacheFile(info), response.body);
+        host.files.CreateFolders(CacheFile(info).parent_path());
+        host.files.WriteAtomically(CacheFile(info), response.body);
     } catch (const std::exception& error) {
-        engine.log.Warning("{} was not downloaded: {}", bundle, error.what());
+        log.Warning("{} was not downloaded: {}", bundle, error.what());
         co_return false;
     }
     verified.insert(bundle);
@@ -83,8 +83,7 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
 
 Task<HeldBytes> ContentDelivery::Map(std::string bundle) {
     if (!co_await Download({bundle})) Fail("{} is not on the device and cannot be downloaded", bundle);
-    co_return engine.assets.Exists(bundle) ? engine.assets.Map(bundle)
-                                           : engine.host.files.Map(CacheFile(InfoOf(bundle)));
+    co_return assets.Exists(bundle) ? assets.Map(bundle) : host.files.Map(CacheFile(InfoOf(bundle)));
 }
 
 }  // namespace colony

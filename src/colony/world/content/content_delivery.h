@@ -13,7 +13,7 @@ namespace colony {
 /// it downloads them from `contentUrl`. One for the colony's scene.
 class ContentDelivery {
 public:
-    explicit ContentDelivery(Engine& engine) : engine(engine) {}
+    ContentDelivery(Host& host, Assets& assets, Web& web, Log& log) : host(host), assets(assets), web(web), log(log) {}
 
     /// Reads the catalogue, unless it has.
     void Init();
@@ -35,7 +35,10 @@ private:
     bool IsLocal(const std::string& bundle);
     Task<bool> DownloadOne(std::string bundle);
 
-    Engine& engine;
+    Host& host;
+    Assets& assets;
+    Web& web;
+    Log& log;
     std::shared_ptr<ContentCatalogue> catalogue;
     /// Found on the device and sound, in this run.
     std::set<std::string> verified;

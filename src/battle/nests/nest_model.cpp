@@ -1,4 +1,4 @@
-#include "battle/flow/nest_model.h"
+#include "battle/nests/nest_model.h"
 
 #include "battle/flow/nest_events.h"
 #include "battle/powerups/battle_booster_models.h"
@@ -6,16 +6,14 @@
 namespace battle {
 
 NestModel::NestModel(INestEventsObserver& nestEvents, BattleStorageContainer& battleStorageContainer,
-                     PlayerUpgradeProgressModel& upgradeModel, BattleBoosterModelContainer& boosters)
-    : nestEvents(nestEvents),
+                     PlayerUpgradeProgressModel& upgradeModel, BattleBoosterModelContainer& boosters,
+                     PlayableNests& nests)
+    : playerNestModel(*nests.player.Model),
+      enemyNestModel(*nests.enemy.Model),
+      nestEvents(nestEvents),
       battleStorageContainer(battleStorageContainer),
       upgradeModel(upgradeModel),
       strengthBoosterModel(boosters.AntStrengthModel()) {}
-
-void NestModel::Init(IPlayableNestModel& player, IPlayableNestModel& enemy) {
-    playerNestModel = &player;
-    enemyNestModel = &enemy;
-}
 
 void NestModel::Cancel() {
     if (fightResultCompletion) fightResultCompletion->SetError(std::make_exception_ptr(Cancelled()));
@@ -25,12 +23,12 @@ void NestModel::Cancel() {
 void NestModel::PrepareFight() {
     Cancel();
     fightSources.Clear();
-    fightSources += playerNestModel->OnHealthMaxCountChangeEvent().Subscribe([this] { playerHealthUpdated(); });
-    fightSources += playerNestModel->OnHealthUpdateEvent().Subscribe([this] { playerHealthUpdated(); });
-    fightSources += enemyNestModel->OnHealthMaxCountChangeEvent().Subscribe([this] { enemyHealthUpdated(); });
-    fightSources += enemyNestModel->OnHealthUpdateEvent().Subscribe([this] { enemyHealthUpdated(); });
-    fightSources += playerNestModel->OnHealthEmptyEvent().Subscribe([this] { EndFight(); });
-    fightSources += enemyNestModel->OnHealthEmptyEvent().Subscribe([this] { EndFight(); });
+    fightSources += playerNestModel.OnHealthMaxCountChangeEvent().Subscribe([this] { playerHealthUpdated(); });
+    fightSources += playerNestModel.OnHealthUpdateEvent().Subscribe([this] { playerHealthUpdated(); });
+    fightSources += enemyNestModel.OnHealthMaxCountChangeEvent().Subscribe([this] { enemyHealthUpdated(); });
+    fightSources += enemyNestModel.OnHealthUpdateEvent().Subscribe([this] { enemyHealthUpdated(); });
+    fightSources += playerNestModel.OnHealthEmptyEvent().Subscribe([this] { EndFight(); });
+    fightSources += enemyNestModel.OnHealthEmptyEvent().Subscribe([this] { EndFight(); });
     fightSources += strengthBoosterModel.OnActivate.Subscribe([this](bool) { playerDamageUpdated(); });
     fightSources += upgradeModel.OnPowerUpgradeEvent().Subscribe([this] { playerDamageUpdated(); });
     fightResultCompletion.emplace();
@@ -44,19 +42,19 @@ Task<PlayableFightResult> NestModel::CompleteFight() {
 }
 
 void NestModel::EndFight() {
-    Finish({playerNestModel->HasAlivePlayables(), playerNestModel->DamageDone(),
-            playerNestModel->TotalHealthCount() - playerNestModel->ActiveHealthCount()});
+    Finish({playerNestModel.HasAlivePlayables(), playerNestModel.DamageDone(),
+            playerNestModel.TotalHealthCount() - playerNestModel.ActiveHealthCount()});
 }
 
 void NestModel::SkipBattle() {
     // Only a fight that waits for its end can be skipped; any other would be paid twice.
     if (!fightResultCompletion) return;
-    Finish({true, enemyNestModel->TotalHealthCount(), SuperNumber()});
+    Finish({true, enemyNestModel.TotalHealthCount(), SuperNumber()});
 }
 
 void NestModel::EndIfAnArmyIsEmpty() {
     // A damaged save may hold an army of no ants, and a level may name no enemy the arena knows.
-    if (fightResultCompletion && (!playerNestModel->HasAlivePlayables() || !enemyNestModel->HasAlivePlayables())) {
+    if (fightResultCompletion && (!playerNestModel.HasAlivePlayables() || !enemyNestModel.HasAlivePlayables())) {
         EndFight();
     }
 }
@@ -74,19 +72,19 @@ void NestModel::Dispose() {
 }
 
 SuperNumber NestModel::PlayerActivePower() {
-    return playerNestModel->ActiveHealthCount() * battleStorageContainer.GetPlayerAverageDamage() / SuperNumber(100);
+    return playerNestModel.ActiveHealthCount() * battleStorageContainer.GetPlayerAverageDamage() / SuperNumber(100);
 }
 
 SuperNumber NestModel::PlayerTotalPower() {
-    return playerNestModel->TotalHealthCount() * battleStorageContainer.PlayerTotalAverageDamage() / SuperNumber(100);
+    return playerNestModel.TotalHealthCount() * battleStorageContainer.PlayerTotalAverageDamage() / SuperNumber(100);
 }
 
 SuperNumber NestModel::EnemyActivePower() {
-    return enemyNestModel->ActiveHealthCount() * battleStorageContainer.GetEnemyAverageDamage() / SuperNumber(100);
+    return enemyNestModel.ActiveHealthCount() * battleStorageContainer.GetEnemyAverageDamage() / SuperNumber(100);
 }
 
 SuperNumber NestModel::EnemyTotalPower() {
-    return enemyNestModel->TotalHealthCount() * battleStorageContainer.EnemyTotalAverageDamage() / SuperNumber(100);
+    return enemyNestModel.TotalHealthCount() * battleStorageContainer.EnemyTotalAverageDamage() / SuperNumber(100);
 }
 
 }  // namespace battle

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/flow/nest_model.h"
-#include "battle/upgrades/upgrade_purchases.h"
+#include "battle/command.h"
+#include "battle/nests/nest_model.h"
 #include "engine/async/task_scope.h"
 
 namespace battle {
@@ -11,7 +11,7 @@ namespace battle {
 /// Holds both nests and tells them what the battle asks for. One for the arena.
 class NestController {
 public:
-    NestController(NestModel& nestModel, PlayableNestFactory& factory, IBattleLevelLoader& battleLevelLoader,
+    NestController(NestModel& nestModel, PlayableNests& nests, IBattleLevelLoader& battleLevelLoader,
                    Scheduler& scheduler);
 
     void Restore();
@@ -27,8 +27,8 @@ private:
 
     NestModel& nestModel;
     IBattleLevelLoader& battleLevelLoader;
-    PlayableNest playerNest;
-    PlayableNest enemyNest;
+    PlayableNest& playerNest;
+    PlayableNest& enemyNest;
     TaskScope tasks;
 };
 

@@ -1,16 +1,14 @@
-#include "battle/flow/nest_controller.h"
+#include "battle/nests/nest_controller.h"
 
 namespace battle {
 
-NestController::NestController(NestModel& nestModel, PlayableNestFactory& factory,
-                               IBattleLevelLoader& battleLevelLoader, Scheduler& scheduler)
+NestController::NestController(NestModel& nestModel, PlayableNests& nests, IBattleLevelLoader& battleLevelLoader,
+                               Scheduler& scheduler)
     : nestModel(nestModel),
       battleLevelLoader(battleLevelLoader),
-      playerNest(factory.CreatePlayer()),
-      enemyNest(factory.CreateEnemy()),
-      tasks(scheduler) {
-    nestModel.Init(*playerNest.Model, *enemyNest.Model);
-}
+      playerNest(nests.player),
+      enemyNest(nests.enemy),
+      tasks(scheduler) {}
 
 void NestController::Restore() {
     playerNest.Service->Restore();

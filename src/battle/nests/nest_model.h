@@ -30,9 +30,8 @@ public:
 class NestModel final : public INestModelInfo, public IDisposable {
 public:
     NestModel(INestEventsObserver& nestEvents, BattleStorageContainer& battleStorageContainer,
-              PlayerUpgradeProgressModel& upgradeModel, BattleBoosterModelContainer& boosters);
+              PlayerUpgradeProgressModel& upgradeModel, BattleBoosterModelContainer& boosters, PlayableNests& nests);
 
-    void Init(IPlayableNestModel& player, IPlayableNestModel& enemy);
     /// Cancels a result still pending and waits for a new one.
     void PrepareFight();
     /// Announces the fight's beginning; the task ends with the result, or throws `Cancelled` when it is superseded.
@@ -42,8 +41,8 @@ public:
     /// Ends a fight that starts with an army that has no living unit, which no blow would ever end.
     void EndIfAnArmyIsEmpty();
     /// Each army's health and damage.
-    IPlayableNestModel& PlayerHealth() const { return *playerNestModel; }
-    IPlayableNestModel& EnemyHealth() const { return *enemyNestModel; }
+    IPlayableNestModel& PlayerHealth() const { return playerNestModel; }
+    IPlayableNestModel& EnemyHealth() const { return enemyNestModel; }
     void Dispose() override;
 
     SuperNumber PlayerActivePower() override;
@@ -60,12 +59,12 @@ private:
     void EndFight();
     void Finish(const PlayableFightResult& result);
 
+    IPlayableNestModel& playerNestModel;
+    IPlayableNestModel& enemyNestModel;
     INestEventsObserver& nestEvents;
     BattleStorageContainer& battleStorageContainer;
     PlayerUpgradeProgressModel& upgradeModel;
     BattleStrengthBoosterModel& strengthBoosterModel;
-    IPlayableNestModel* playerNestModel = nullptr;
-    IPlayableNestModel* enemyNestModel = nullptr;
     std::optional<Completion<PlayableFightResult>> fightResultCompletion;
     Subscriptions fightSources;
     Event<> playerHealthUpdated;
