@@ -14,7 +14,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// What the files traced by formicary-drive may hold when it dies: the bytes of the last rename onto each, or of a
-/// write to its temporary file since then, whose rename may have been done but not yet reported.
+/// write to its temporary file since then, whose rename may have been done but not yet reported; or nothing, once its
+/// removal has begun.
 class TracedFiles {
 public:
     void Follow(const std::string& output) {
@@ -22,11 +23,13 @@ public:
         std::istringstream lines(output.substr(0, output.rfind('\n') + 1));
         for (std::string line; std::getline(lines, line);) {
             const std::vector<std::string> words = Split(line, ' ');
+            if (words.size() == 2 && words[0] == "removing") removing.insert(words[1]);
             if (words.size() != 3) continue;
             if (words[0] == "wrote") written[words[1]] = words[2];
             if (words[0] == "renamed" && written.contains(words[1])) {
                 renamed[words[2]] = written[words[1]];
                 written.erase(words[1]);
+                removing.erase(words[2]);
             }
         }
     }
@@ -35,6 +38,7 @@ public:
         std::string wrong;
         for (const auto& [file, hash] : renamed) {
             const std::string held = files.Exists(file) ? Sha256(files.Read(file)) : "nothing";
+            if (held == "nothing" && removing.contains(file)) continue;
             const auto pending = written.find(file + ".tmp");
             if (held != hash && (pending == written.end() || held != pending->second)) wrong += file + " ";
         }
@@ -45,6 +49,7 @@ public:
 private:
     std::map<std::string, std::string> written;
     std::map<std::string, std::string> renamed;
+    std::set<std::string> removing;
 };
 
 /// formicary-drive on a real data folder, which it traces.
