@@ -119,6 +119,8 @@ TEST_F(SaveStoreTest, ABrokenFileIsSetAsideAndLeavesNothingBehind) {
         start + R"("Food": {"Value": -1}})",
         start + R"("Food": {"Value": 1, "NotationInt": -2}})",
         start + R"("Food": {"Value": 1, "NotationInt": 2147483647}})",
+        start + R"("Food": {"Value": 3.4e38, "NotationInt": 18256}})",
+        start + R"("Food": {"Value": 1000, "NotationInt": 18256}})",
         start + R"("$type": "core.UserStats, BrimvaleCommon"})",
         start + R"("Kept": {"$type": "core.UserStats, Formicary"}})",
         start + R"("Deep": )" + std::string(200'000, '['),
