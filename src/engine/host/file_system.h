@@ -46,6 +46,7 @@ public:
     virtual void CreateFolders(const Path& folder) = 0;
     /// Creates or truncates, and returns once the bytes are on the disk.
     virtual void Write(const Path& file, std::string_view bytes) = 0;
+    /// Adds all of the bytes, or none: a failure leaves the file as it was.
     virtual void Append(const Path& file, std::string_view bytes) = 0;
     /// Replaces `to` in one step.
     virtual void Rename(const Path& from, const Path& to) = 0;
