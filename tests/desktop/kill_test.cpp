@@ -33,6 +33,25 @@ public:
             }
         }
     }
+    /// A killed process may have done one rename more than it reported, and a write to the same temporary file later
+    /// would hide that. So what the disk shows of it is taken as reported. Gives how many were taken: at most one.
+    int TakeUnreportedRename(const desktop::DiskFiles& files) {
+        int taken = 0;
+        for (auto pending = written.begin(); pending != written.end();) {
+            const std::string file = pending->first.substr(0, pending->first.size() - std::string_view(".tmp").size());
+            const bool done = pending->first.ends_with(".tmp") && renamed.contains(file) &&
+                              renamed[file] != pending->second && files.Exists(file) &&
+                              Sha256(files.Read(file)) == pending->second;
+            if (!done) {
+                ++pending;
+                continue;
+            }
+            renamed[file] = pending->second;
+            pending = written.erase(pending);
+            ++taken;
+        }
+        return taken;
+    }
     /// Empty when every traced file holds what it may.
     std::string CheckDisk(const desktop::DiskFiles& files) const {
         std::string wrong;
@@ -112,6 +131,7 @@ TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
 
     int duringSaves = 0;
     int duringStarts = 0;
+    int afterARename = 0;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     std::uniform_int_distribution<std::int64_t> moment(0, lasts.count());
     for (int kill = 0; kill < kills; ++kill) {
@@ -128,12 +148,17 @@ TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
         duringStarts += output.find("set active scene :Game") == std::string::npos;
         ExpectSoundStart(output);
         traced.Follow(process.output);
+        const int unreported = traced.TakeUnreportedRename(files);
+        EXPECT_LE(unreported, 1);
+        afterARename += unreported;
         ASSERT_EQ(traced.CheckDisk(files), "") << "these hold neither the last save nor a later one";
     }
 
     // How many landed where they matter, for whoever runs this at length.
-    fmt::print("{} kills: {} between writing a save and putting it in place, {} before the colony was shown\n", kills,
-               duringSaves, duringStarts);
+    fmt::print(
+        "{} kills: {} between writing a save and putting it in place, {} before the colony was shown, {} between a "
+        "rename and its report\n",
+        kills, duringSaves, duringStarts, afterARename);
 
     Process last = Drive(opening);
     EXPECT_EQ(last.Finish(), 0) << last.output;
