@@ -45,6 +45,15 @@ public:
         if (sync && fdatasync(descriptor) != 0) FailOn(path, "write");
     }
 
+    off_t Size() const {
+        struct stat status{};
+        if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
+        return status.st_size;
+    }
+
+    /// Only after a failure, so that error is the one reported.
+    void CutBackTo(off_t size) const noexcept { [[maybe_unused]] const int ignored = ftruncate(descriptor, size); }
+
     HeldBytes MapAll(std::size_t limit) const {
         struct stat status{};
         if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
@@ -105,7 +114,15 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
 }
 
 void DiskFiles::Append(const Path& file, std::string_view bytes) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes, false);
+    const OpenFile opened(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t before = opened.Size();
+    try {
+        opened.WriteAll(bytes, false);
+    } catch (...) {
+        // A full disk may have taken some of the bytes: the next append must not go on from them.
+        opened.CutBackTo(before);
+        throw;
+    }
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) {

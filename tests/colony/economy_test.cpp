@@ -184,12 +184,14 @@ TEST_F(EconomyTest, LocationsShareOneEconomyUnlessToldOtherwise) {
 }
 
 TEST_F(EconomyTest, TheContainerLoadsItsModelsRecordsInTurnTheWheelsAndTheGemLaddersAmongThem) {
-    // A record's first load in a run refreshes its backup.
+    // A record's first load in a run refreshes its backup, in the commit of the next save.
     std::vector<std::string> loaded;
     driver.host.files.beforeChange = [&](std::string_view operation, const Path& path) {
         if (operation == "Rename" && path.parent_path().filename() == "BackUps") loaded.push_back(path.stem());
     };
     StartColony();
+    driver.Away(1);
+    driver.host.files.beforeChange = nullptr;
     const std::vector<std::string> economy{
         "AntGrowSaveData",    "AntPowerSaveData", "FoodSaveData",    "RefillSpeedSaveData",   "RefillLimitSaveData",
         "ExperienceSaveData", "GemsForAdsData",   "WelcomeBackData", "BattleWelcomeBackData", "WheelSaveData"};

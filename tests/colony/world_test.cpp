@@ -111,6 +111,28 @@ TEST_F(WorldTest, SavesFromBeforeTheResetsStartTheForestAgainOnce) {
     EXPECT_EQ(Here().LevelNumber, 1);
 }
 
+TEST_F(WorldTest, ADamagedAndThenAMissingPreferencesFileKeepTheForestsLevel) {
+    GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 3}}})");
+    StartColony();
+    driver.Quit();
+    const Path preferences = data.path / "preferences.json";
+    const std::string damaged = R"({"ForestReseted": )";
+    driver.host.files.Write(preferences, damaged);
+    StartColony();
+    EXPECT_EQ(Here().LevelNumber, 3);
+    EXPECT_EQ(driver.host.log.Count("preferences.json is unreadable and is set aside"), 1);
+    const std::vector<Path> files = driver.host.files.List(data.path);
+    const auto aside = std::ranges::find_if(files, [](const Path& file) { return file.extension() == ".broken"; });
+    ASSERT_NE(aside, files.end());
+    EXPECT_EQ(driver.host.files.Read(data.path / *aside), damaged);
+
+    driver.Quit();
+    driver.host.files.Remove(preferences);
+    StartColony();
+    EXPECT_EQ(Here().LevelNumber, 3);
+    EXPECT_EQ(driver.host.log.Count("There is no " + preferences.string()), 1);
+}
+
 TEST_F(WorldTest, TheLastLevelCompletesALocationAndLeavingItPays) {
     GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 4}}})");
     StartColony();

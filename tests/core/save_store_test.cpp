@@ -64,11 +64,13 @@ protected:
 };
 
 TEST_F(SaveStoreTest, WritesTaggedMembersInOrderAndReadsThemBack) {
+    std::string atStart;
     {
         DataContainer store = Open();
         Stock& stock = store.GetData<Stock>();
         EXPECT_EQ(&stock, &store.GetData<Stock>());
-        const std::string atStart = Read("Saves/Stock.sav");
+        ASSERT_TRUE(store.Save());
+        atStart = Read("Saves/Stock.sav");
         stock.Food = 1500;
         stock.Pieces = {7, 3};
         stock.Seen = *DateTime::Parse("2026-03-01T12:30:00.25Z");
@@ -86,7 +88,11 @@ TEST_F(SaveStoreTest, WritesTaggedMembersInOrderAndReadsThemBack) {
               R"("Kept":{"$type":"tests.Aphid, Formicary"}})");
     EXPECT_THAT(Read("Saves/UserStats.sav"), HasSubstr("core.UserStats, BrimvaleCommon"));
 
-    EXPECT_EQ(Open().GetData<Stock>().SerializeData(), saved);
+    DataContainer restarted = Open();
+    EXPECT_EQ(restarted.GetData<Stock>().SerializeData(), saved);
+    // The copy waits for the next save, and goes in its commit.
+    EXPECT_EQ(Read("BackUps/Stock.sav"), atStart);
+    ASSERT_TRUE(restarted.Save());
     EXPECT_EQ(Read("BackUps/Stock.sav"), saved);
 }
 
@@ -113,6 +119,8 @@ TEST_F(SaveStoreTest, ABrokenFileIsSetAsideAndLeavesNothingBehind) {
         start + R"("Food": {"Value": -1}})",
         start + R"("Food": {"Value": 1, "NotationInt": -2}})",
         start + R"("Food": {"Value": 1, "NotationInt": 2147483647}})",
+        start + R"("Food": {"Value": 3.4e38, "NotationInt": 18256}})",
+        start + R"("Food": {"Value": 1000, "NotationInt": 18256}})",
         start + R"("$type": "core.UserStats, BrimvaleCommon"})",
         start + R"("Kept": {"$type": "core.UserStats, Formicary"}})",
         start + R"("Deep": )" + std::string(200'000, '['),
@@ -125,14 +133,22 @@ TEST_F(SaveStoreTest, ABrokenFileIsSetAsideAndLeavesNothingBehind) {
         DataContainer store = Open();
         EXPECT_EQ(store.GetData<Stock>().Count, 4);
         EXPECT_TRUE(store.GetData<Stock>().Pieces.empty());
-        EXPECT_TRUE(Read("Saves/Stock.sav.broken") == text);
+        ASSERT_TRUE(store.Save());
         EXPECT_THAT(Read("Saves/Stock.sav"), HasSubstr(R"("Count": 4)"));
     }
     EXPECT_EQ(driver.host.log.Count("is set aside"), std::ssize(broken));
+    // Each damaged file keeps a name of its own, though all were damaged within the same second.
+    std::set<std::string> setAside;
+    for (const Path& file : driver.host.files.List(data.path / "Saves")) {
+        if (file.extension() == ".broken") setAside.insert(Read("Saves/" + file.string()));
+    }
+    EXPECT_EQ(setAside, std::set<std::string>(std::begin(broken), std::end(broken)));
 
     Write("Saves/Stock.sav", start);
     Write("BackUps/Stock.sav", start);
-    EXPECT_EQ(Open().GetData<Stock>().Count, 0);
+    DataContainer store = Open();
+    EXPECT_EQ(store.GetData<Stock>().Count, 0);
+    ASSERT_TRUE(store.Save());
     EXPECT_EQ(Read("BackUps/Stock.sav"), Read("Saves/Stock.sav"));
 }
 
@@ -142,19 +158,24 @@ TEST_F(SaveStoreTest, PlaysOnInMemoryWhenNothingCanBeWritten) {
     DataContainer store = Open();
     EXPECT_EQ(store.GetData<Stock>().Count, 4);
     EXPECT_EQ(store.GetData<UserData>().Name, "Player");
+    EXPECT_FALSE(store.Save());
     EXPECT_EQ(Read("BackUps/Stock.sav"), R"({"Count": 4})");
     EXPECT_FALSE(TakeErrors().empty());
 
     FailChanges("Stock");
     EXPECT_FALSE(store.Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stock was not saved")));
-    EXPECT_THAT(Read("Saves/UserData.sav"), HasSubstr("Player"));
+    // One record that cannot be written holds back the whole save.
+    EXPECT_FALSE(driver.host.files.Exists(data.path / "Saves/UserData.sav"));
 
+    FailChanges("nowhere");
+    EXPECT_TRUE(store.Save());
+    EXPECT_THAT(Read("Saves/UserData.sav"), HasSubstr("Player"));
     FailChanges("UserData");  // It has not changed, so it is not written again.
     EXPECT_TRUE(store.Save());
 }
 
-TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesEachRecordOldOrNew) {
+TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesTheWholeOldSaveOrTheWholeNewOne) {
     drive::FaultyFiles& files = driver.host.files;
     int state = 0;
     for (const bool killed : {false, true}) {
@@ -168,11 +189,16 @@ TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesEachRecordOldOrNew) 
                 user.Level = state;
                 return store.Save();
             };
+            ASSERT_TRUE(saveNextState());
             // A save that goes well counts the operations, so that every one of them is made to fail in turn.
             operations = 0;
-            files.beforeChange = [&](std::string_view, const Path&) { ++operations; };
+            int listInPlace = -1;
+            files.beforeChange = [&](std::string_view operation, const Path& path) {
+                if (operation == "Rename" && path.filename() == "saves.commit") listInPlace = operations;
+                ++operations;
+            };
             ASSERT_TRUE(saveNextState());
-            const int perRecord = operations / 2;
+            ASSERT_GE(listInPlace, 4) << "both records are written before the list";
 
             int done = 0;
             files.beforeChange = [&](std::string_view, const Path&) {
@@ -185,11 +211,26 @@ TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesEachRecordOldOrNew) 
             files.frozen = false;
 
             DataContainer restarted = Open();
-            EXPECT_EQ(restarted.GetData<Stock>().Count, faultAt < perRecord ? state - 1 : state);
-            EXPECT_EQ(restarted.GetData<UserData>().Level, faultAt < perRecord && !killed ? state : state - 1);
+            const int expected = faultAt <= listInPlace ? state - 1 : state;
+            EXPECT_EQ(restarted.GetData<Stock>().Count, expected);
+            EXPECT_EQ(restarted.GetData<UserData>().Level, expected);
+            EXPECT_FALSE(driver.host.files.Exists(data.path / "saves.commit"));
         }
     }
     TakeErrors();
+}
+
+TEST_F(SaveStoreTest, ACommitListThatNamesOtherFilesRenamesNothingOfThem) {
+    Write("Saves/Stock.sav.tmp", R"({"Count": 7})");
+    Write("preferences.json.tmp", "{}");
+    Write("Saves/Stock.sav.sav.tmp", "{}");
+    Write("saves.commit", "Saves/Stock.sav\npreferences.json\n../outside.sav\nSaves/Stock.sav.sav\n/Saves/x.sav\n");
+    DataContainer store = Open();
+    EXPECT_EQ(store.GetData<Stock>().Count, 7);
+    EXPECT_EQ(driver.host.log.Count("which is no record's file"), 4);
+    EXPECT_TRUE(driver.host.files.Exists(data.path / "preferences.json.tmp"));
+    EXPECT_FALSE(driver.host.files.Exists(data.path / "preferences.json"));
+    EXPECT_FALSE(driver.host.files.Exists(data.path / "saves.commit"));
 }
 
 TEST_F(SaveStoreTest, TheProfileOwnsItemsAndItsWalletNeverGoesNegative) {

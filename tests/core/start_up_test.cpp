@@ -50,7 +50,8 @@ TEST_F(StartUpTest, SavesWhenFocusIsLostAndAtTheEndOnly) {
     UserData& user = driver.Resolve<DataContainer>().GetData<UserData>();
     user.Name = "Lost focus";
     driver.Wait(5);
-    EXPECT_THAT(SavedUser(), HasSubstr("Player"));
+    // A first start writes its records with the first save, in one commit.
+    EXPECT_FALSE(driver.host.files.Exists(data.path / "Saves/UserData.sav"));
     Game().SetFocus(false);
     user.Name = "Ended";
     Game().SetFocus(true);

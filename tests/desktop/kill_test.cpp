@@ -14,7 +14,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// What the files traced by formicary-drive may hold when it dies: the bytes of the last rename onto each, or of a
-/// write to its temporary file since then, whose rename may have been done but not yet reported.
+/// write to its temporary file since then, whose rename may have been done but not yet reported; or nothing, once its
+/// removal has begun.
 class TracedFiles {
 public:
     void Follow(const std::string& output) {
@@ -22,19 +23,41 @@ public:
         std::istringstream lines(output.substr(0, output.rfind('\n') + 1));
         for (std::string line; std::getline(lines, line);) {
             const std::vector<std::string> words = Split(line, ' ');
+            if (words.size() == 2 && words[0] == "removing") removing.insert(words[1]);
             if (words.size() != 3) continue;
             if (words[0] == "wrote") written[words[1]] = words[2];
             if (words[0] == "renamed" && written.contains(words[1])) {
                 renamed[words[2]] = written[words[1]];
                 written.erase(words[1]);
+                removing.erase(words[2]);
             }
         }
+    }
+    /// A killed process may have done one rename more than it reported, and a write to the same temporary file later
+    /// would hide that. So what the disk shows of it is taken as reported. Gives how many were taken: at most one.
+    int TakeUnreportedRename(const desktop::DiskFiles& files) {
+        int taken = 0;
+        for (auto pending = written.begin(); pending != written.end();) {
+            const std::string file = pending->first.substr(0, pending->first.size() - std::string_view(".tmp").size());
+            const bool done = pending->first.ends_with(".tmp") && renamed.contains(file) &&
+                              renamed[file] != pending->second && files.Exists(file) &&
+                              Sha256(files.Read(file)) == pending->second;
+            if (!done) {
+                ++pending;
+                continue;
+            }
+            renamed[file] = pending->second;
+            pending = written.erase(pending);
+            ++taken;
+        }
+        return taken;
     }
     /// Empty when every traced file holds what it may.
     std::string CheckDisk(const desktop::DiskFiles& files) const {
         std::string wrong;
         for (const auto& [file, hash] : renamed) {
             const std::string held = files.Exists(file) ? Sha256(files.Read(file)) : "nothing";
+            if (held == "nothing" && removing.contains(file)) continue;
             const auto pending = written.find(file + ".tmp");
             if (held != hash && (pending == written.end() || held != pending->second)) wrong += file + " ";
         }
@@ -45,6 +68,7 @@ public:
 private:
     std::map<std::string, std::string> written;
     std::map<std::string, std::string> renamed;
+    std::set<std::string> removing;
 };
 
 /// formicary-drive on a real data folder, which it traces.
@@ -107,6 +131,7 @@ TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
 
     int duringSaves = 0;
     int duringStarts = 0;
+    int afterARename = 0;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     std::uniform_int_distribution<std::int64_t> moment(0, lasts.count());
     for (int kill = 0; kill < kills; ++kill) {
@@ -123,12 +148,17 @@ TEST_F(RealDisk, EveryStartAfterAKillLoadsAndNoSaveFallsBack) {
         duringStarts += output.find("set active scene :Game") == std::string::npos;
         ExpectSoundStart(output);
         traced.Follow(process.output);
+        const int unreported = traced.TakeUnreportedRename(files);
+        EXPECT_LE(unreported, 1);
+        afterARename += unreported;
         ASSERT_EQ(traced.CheckDisk(files), "") << "these hold neither the last save nor a later one";
     }
 
     // How many landed where they matter, for whoever runs this at length.
-    fmt::print("{} kills: {} between writing a save and putting it in place, {} before the colony was shown\n", kills,
-               duringSaves, duringStarts);
+    fmt::print(
+        "{} kills: {} between writing a save and putting it in place, {} before the colony was shown, {} between a "
+        "rename and its report\n",
+        kills, duringSaves, duringStarts, afterARename);
 
     Process last = Drive(opening);
     EXPECT_EQ(last.Finish(), 0) << last.output;

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "core/saves/data_container.h"
 #include "engine/async/completion.h"
 #include "services/ads/ads_service.h"
@@ -64,6 +68,35 @@ TEST_F(Analytics, AnEventBecomesALineWithTheCommonParametersInAFileOfBoundedSize
 
     for (int i = 0; i < 12; ++i) Get<GameAnalytics>().TrackAB(std::string(100'000, 'a'));
     EXPECT_LE(driver.host.files.SizeOf(file), desktop::AnalyticsFiles::LargestFile);
+}
+
+// The disk fills up in the middle of a line, as files of this process may grow no further than a limit.
+TEST_F(Analytics, ALineThatDoesNotFitOnTheDiskLeavesNothingAndTheNextOneStartsWhole) {
+    driver.Start();
+    Share(true);
+    const Path file = data.path / "analytics/AmplitudeAnalyticsNetwork.jsonl";
+    Get<GameAnalytics>().TrackAB("first");
+    const std::uint64_t before = driver.host.files.SizeOf(file);
+    {
+        const auto restore = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{static_cast<rlim_t>(before + 40), limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Get<GameAnalytics>().TrackAB("second");
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, restore);
+    }
+    TakeErrors();
+    EXPECT_EQ(driver.host.files.SizeOf(file), before);
+    Get<GameAnalytics>().TrackAB("third");
+    const std::vector<std::string> lines = Split(driver.host.files.Read(file), '\n');
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : {lines[0], lines[1]}) {
+        EXPECT_NO_THROW(ParseJson(line)) << line;
+    }
+    EXPECT_THAT(lines[1], HasSubstr("third"));
+    EXPECT_EQ(lines[2], "");
 }
 
 TEST_F(Analytics, EventsWaitForASlowSdkAndOneThatThrowsDisturbsNobody) {

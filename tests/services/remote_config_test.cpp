@@ -18,7 +18,7 @@ TEST_F(RemoteConfig, WithNoAddressTheAuthoredValuesStandInSilence) {
 }
 
 TEST_F(RemoteConfig, ValuesApplyAfterOneFetchForEachObjectAndAreKeptForTheNextRun) {
-    ServeConfig(R"({"ad_inter_enabled": "true", "element_completed_gems": "1.5", "ad_inter_timeout": 4294967297,
+    ServeConfig(R"({"ad_inter_enabled": "true", "element_completed_gems": "1.5", "ad_inter_timeout": 2147483647,
         "ad_rewarded_placements": "{\"value\": []}", "Location_Indexes": "{\"value\": [4, 2]}"})");
     driver.Start();
     std::vector<bool> updates;
@@ -33,7 +33,7 @@ TEST_F(RemoteConfig, ValuesApplyAfterOneFetchForEachObjectAndAreKeptForTheNextRu
     const auto& config = Get<GameRemoteConfig>();
     EXPECT_TRUE(config.interEnabled);
     EXPECT_EQ(config.elementCompletedGems, 1.5f);
-    EXPECT_EQ(config.interTimeoutAfterInter, 1);
+    EXPECT_EQ(config.interTimeoutAfterInter, 2147483647);
     EXPECT_THAT(config.RewardedPlacements.value, IsEmpty());
     for (const auto& [id, index] : {std::pair("Picnic", 2), {"Beach", 0}, {"Moon", 0}}) {
         EXPECT_EQ(Get<LocationRemoteConfig>().GetLocationIndex(id), index) << id;
@@ -42,7 +42,8 @@ TEST_F(RemoteConfig, ValuesApplyAfterOneFetchForEachObjectAndAreKeptForTheNextRu
 
 TEST_F(RemoteConfig, ABadValueIsLoggedWithItsKeyAndThePreviousOneStays) {
     ServeConfig(R"({"tutorial_enabled": 0, "element_completed_gems": "NaN", "element_completed_multiplier": 1e300,
-        "instagram_ant_count": [1], "minimal_app_version": 9.1, "ad_rewarded_placements": "{", "ad_inter_timeout": 9})");
+        "instagram_ant_count": [1], "minimal_app_version": 9.1, "ad_rewarded_placements": "{", "ad_inter_timeout": 9,
+        "ad_reward_timeout": 4294967301, "show_no_ads_after_every_inter": -2147483649})");
     driver.Start();
     driver.Wait(1);
     const auto& config = Get<GameRemoteConfig>();
@@ -51,8 +52,11 @@ TEST_F(RemoteConfig, ABadValueIsLoggedWithItsKeyAndThePreviousOneStays) {
     EXPECT_EQ(config.elementCompletedMultiplier, 10);
     EXPECT_TRUE(config.RewardedPlacements.HasPlacement("level_up"));
     EXPECT_EQ(config.interTimeoutAfterInter, 9);
+    // Out of the range of their fields: they would wrap to 5 and to 2147483647.
+    EXPECT_EQ(config.interTimeoutAfterReward, 90);
+    EXPECT_EQ(config.showNoAdsAfterEveryInter, 3);
     for (const char* key : {"tutorial_enabled", "element_completed_gems", "instagram_ant_count", "minimal_app_version",
-                            "ad_rewarded_placements"}) {
+                            "ad_rewarded_placements", "ad_reward_timeout", "show_no_ads_after_every_inter"}) {
         EXPECT_EQ(driver.host.log.Count(key), 1) << key;
     }
 }

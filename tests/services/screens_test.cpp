@@ -70,14 +70,21 @@ TEST_F(ServiceScreens, ABadConsentServerMeansAskingAndNoneMeansNot) {
     EXPECT_FALSE(driver.Sees("SettingsWindowView/gdprButton"));
 
     server.Serve("/junk", "<html>");
+    server.Serve("/mistyped", R"({"dialogType": "gdpr", "minAge": "thirteen"})");
     server.Flood("/flood");
     server.Hang("/hang");
-    for (const std::string path : {"/missing", "/junk", "/flood", "/hang"}) {
+    int failures = 0;
+    for (const std::string path : {"/missing", "/junk", "/mistyped", "/flood", "/hang"}) {
+        SCOPED_TRACE(path);
         if (path == "/hang") driver.host.http.patience = {};
         Point("consentUrl", path);
         driver.Restart();
+        const double started = Game().time.unscaledNow;
         driver.Until("GdprInterfaceView", 21);
-        EXPECT_THAT(driver.TextOf("GdprInterfaceView/privacyPolicyText"), HasSubstr("sixteen")) << path;
+        EXPECT_THAT(driver.TextOf("GdprInterfaceView/privacyPolicyText"), HasSubstr("sixteen"));
+        EXPECT_EQ(Logged("The consent check failed"), ++failures);
+        // The check gives up after its 20 seconds, and the game has taken a little while to start before it.
+        if (path == "/hang") EXPECT_NEAR(Game().time.unscaledNow - started, 20, 1.5);
     }
 }
 

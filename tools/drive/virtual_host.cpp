@@ -45,7 +45,10 @@ void FaultyFiles::Rename(const Path& from, const Path& to) {
 }
 
 void FaultyFiles::Remove(const Path& file) {
-    if (Allows("Remove", file)) DiskFiles::Remove(file);
+    if (!Allows("Remove", file)) return;
+    // Before, as the file may be gone whenever the process dies from here on.
+    if (traced) fmt::print(stderr, "removing {}\n", file.string());
+    DiskFiles::Remove(file);
 }
 
 std::string VirtualDevice::AppVersion() const {

@@ -48,8 +48,9 @@ public:
     std::function<void(std::string_view operation, const Path& path)> beforeChange;
     /// The process is dead: changes are dropped without a word.
     bool frozen = false;
-    /// Each finished write and rename goes to standard error at once, writes with the checksum of their bytes, so that
-    /// whoever kills the process can tell what it had put on the disk.
+    /// Each finished write and rename goes to standard error at once, writes with the checksum of their bytes, and so
+    /// does each removal that is about to be done, so that whoever kills the process can tell what it had put on the
+    /// disk.
     bool traced = false;
 
 private:

@@ -6,17 +6,22 @@ namespace colony {
 
 namespace {
 
+/// Whether a one-time reset is due: neither the world record nor the preferences note that it has run. From now on
+/// both do.
+bool IsDue(int& recorded, Preferences& preferences, const std::string& key) {
+    const bool due = recorded == 0 && preferences.GetInt(key) == 0;
+    recorded = 1;
+    preferences.SetInt(key, 1);
+    return due;
+}
+
 void ResetOnce(WorldSaveData& save, Preferences& preferences) {
-    if (preferences.GetInt("ForestReseted") == 0) {
+    if (IsDue(save.ForestReseted, preferences, "ForestReseted")) {
         WorldLocalSaveData& forest = save.GetSave(FirstLocationId);
         forest.LevelNumber = 0;
         forest.ResetParticles();
-        preferences.SetInt("ForestReseted", 1);
     }
-    if (preferences.GetInt("CurrentLevelReset") == 0) {
-        save.ResetCurrentLevelProgress();
-        preferences.SetInt("CurrentLevelReset", 1);
-    }
+    if (IsDue(save.CurrentLevelReset, preferences, "CurrentLevelReset")) save.ResetCurrentLevelProgress();
 }
 
 /// The saved one, unless a locked location comes first.

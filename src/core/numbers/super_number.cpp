@@ -36,6 +36,12 @@ std::pair<float, float> GetCompareFloatPair(SuperNumber a, SuperNumber b) {
     return a.NotationInt() > b.NotationInt() ? std::pair(1.f, 0.f) : std::pair(0.f, 1.f);
 }
 
+/// Whether the mantissa, brought below 1000, needs an exponent past the largest that has a name.
+bool NeedsMoreThanTheLargest(float mantissa, int exponent) {
+    for (; mantissa >= 1000 && exponent <= SuperNumber::LargestNotation; ++exponent) mantissa /= 1000;
+    return exponent > SuperNumber::LargestNotation;
+}
+
 float Difference(SuperNumber a, SuperNumber b) {
     const auto [x, y] = GetCompareFloatPair(a, b);
     return x - y;
@@ -162,7 +168,8 @@ void SuperNumber::Describe(Archive& archive) {
     if (!archive.IsReading()) return;
 
     if (legacyNotation != 0) notationInt = legacyNotation;
-    if (Value < 0 || notationInt < 0 || notationInt > LargestNotation || legacyNotation > LargestLegacyNotation) {
+    if (Value < 0 || notationInt < 0 || notationInt > LargestNotation || legacyNotation > LargestLegacyNotation ||
+        NeedsMoreThanTheLargest(Value, notationInt)) {
         archive.Reject("the amount is out of range");
     }
     if (Value == 0) notationInt = 0;

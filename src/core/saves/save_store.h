@@ -12,11 +12,17 @@ namespace core {
 /// Keeps records in "Saves/<Type>.sav", with the state they had when this run first loaded them in "BackUps".
 /// Nothing on the disk can stop the game: a broken file falls back to its backup and then to the defaults, and what
 /// cannot be written is logged and stays in memory.
+///
+/// A save is one commit: every changed file is written beside its place, then a list of them ("saves.commit") is put
+/// in place, and only then are they renamed. A store that finds a list finishes its renames before it reads anything,
+/// so a kill at any moment leaves the whole old save or the whole new one. The copies in "BackUps" and the files that a
+/// load makes anew wait for the next save and land in its commit: until then the main files still hold what they had.
 class SaveStore {
 public:
     SaveStore(const Host& host, Log& log);
 
-    /// Writes every record handed out so far that has changed. False, and logged, if any could not be written.
+    /// Writes every record handed out so far that has changed, in one commit. False, and logged, if it could not be
+    /// written; then it is all written again by the next save.
     bool Save();
 
     /// For state that lives outside its record and is copied in only when it matters.
@@ -42,18 +48,33 @@ private:
         std::string written;
     };
 
+    /// A file of the next commit.
+    struct Change {
+        Path file;
+        std::string_view type;
+        std::string text;
+    };
+
     SaveRecord& Get(const RecordType& type);
     Entry Load(const RecordType& type);
     static std::unique_ptr<SaveRecord> NewRecord(const RecordType& type);
     /// No record if the file is missing or broken; a broken one is set aside.
     Entry LoadSaveFile(const RecordType& type, const Path& folder);
-    bool WriteFile(const Path& folder, std::string_view type, const std::string& text);
+    /// Puts every change in place, or none of them. False, and logged, if any step failed: once its list is in place,
+    /// what it holds lands at the next save or start.
+    bool Commit(const std::vector<Change>& changes);
+    /// Does the renames of a commit whose list is in place. False, and logged, if one could not be done.
+    bool FinishCommit();
 
     IFileSystem& files;
+    IClock& clock;
     Log& log;
     Path mainFolder;
     Path backupFolder;
+    Path commitList;
     std::vector<Entry> registeredSaveable;
+    /// Copies for "BackUps" that the next commit takes along.
+    std::vector<Change> pendingBackups;
 };
 
 }  // namespace core

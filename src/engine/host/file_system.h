@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/date_time.h"
+
 namespace engine {
 
 using Path = std::filesystem::path;
@@ -44,6 +46,7 @@ public:
     virtual void CreateFolders(const Path& folder) = 0;
     /// Creates or truncates, and returns once the bytes are on the disk.
     virtual void Write(const Path& file, std::string_view bytes) = 0;
+    /// Adds all of the bytes, or none: a failure leaves the file as it was.
     virtual void Append(const Path& file, std::string_view bytes) = 0;
     /// Replaces `to` in one step.
     virtual void Rename(const Path& from, const Path& to) = 0;
@@ -55,6 +58,16 @@ public:
         const Path temporary = Path(file) += ".tmp";
         Write(temporary, bytes);
         Rename(temporary, file);
+    }
+
+    /// Moves a damaged file out of the way under a name of its own, "<file>.<time>.broken", so that one damaged later
+    /// keeps it company instead of replacing it. Returns the new name.
+    Path SetAside(const Path& file, DateTime now) {
+        const Path stem = Path(file) += "." + now.ToUtc().Format("%Y%m%dT%H%M%SZ");
+        Path aside = Path(stem) += ".broken";
+        for (int copy = 2; Exists(aside); ++copy) aside = Path(stem) += "-" + std::to_string(copy) + ".broken";
+        Rename(file, aside);
+        return aside;
     }
 };
 

@@ -7,12 +7,19 @@ namespace engine {
 Preferences::Preferences(const Host& host, Log& log)
     : files(host.files), log(log), file(host.dataFolder / "preferences.json") {
     constexpr std::size_t LargestFile = 1 << 20;
+    if (!files.Exists(file)) {
+        log.Info("There is no {}: the preferences start afresh", file.string());
+        return;
+    }
     try {
-        if (files.Exists(file)) ReadJson(files.Read(file, LargestFile), values);
+        ReadJson(files.Read(file, LargestFile), values);
+        return;
     } catch (const std::exception& error) {
         values.clear();
-        log.Warning("The preferences cannot be read and start afresh: {}", error.what());
+        log.Warning("{} is unreadable and is set aside, and the preferences start afresh: {}", file.string(),
+                    error.what());
     }
+    log.Guarded([&] { files.SetAside(file, host.clock.UtcNow()); });
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -14,7 +14,8 @@ void GdprResponse::Describe(Archive& archive) {
 }
 
 Task<GdprResponse> WWWTask::WebRequest(std::string url) {
-    const auto answer = co_await GetJson<GdprResponse>(&web, {.url = std::move(url), .timeoutSeconds = 20});
+    const auto answer =
+        co_await GetJson<GdprResponse>(&web, {.url = std::move(url), .timeoutSeconds = 20}, &log, "The consent check");
     co_return answer.value_or(GdprResponse{.dialogType = "gdpr", .minAge = 16, .country = "none"});
 }
 

@@ -22,12 +22,13 @@ struct GdprResponse {
 /// The consent check's request. Whatever goes wrong, the answer is to ask the player.
 class WWWTask {
 public:
-    explicit WWWTask(Web& web) : web(web) {}
+    WWWTask(Web& web, Log& log) : web(web), log(log) {}
 
     Task<GdprResponse> WebRequest(std::string url);
 
 private:
     Web& web;
+    Log& log;
 };
 
 /// Decides whether the player must be asked, and announces each consent as it becomes known.

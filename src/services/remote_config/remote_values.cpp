@@ -39,6 +39,7 @@ template <std::integral Whole>
 void Assign(const Json& value, Whole* target) {
     const auto number = ParseNumber<std::int64_t>(TextOf(value));
     if (!number) Fail("expected a whole number");
+    if (!std::in_range<Whole>(*number)) Fail("{} is out of range of the setting", *number);
     *target = static_cast<Whole>(*number);
 }
 

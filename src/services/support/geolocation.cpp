@@ -8,9 +8,10 @@ namespace services {
 
 namespace {
 
-Task<std::optional<GeoData>> Ask(Web& web, const Config& config) {
+Task<std::optional<GeoData>> Ask(Web& web, const Config& config, Log& log) {
     return GetJson<GeoData>(
-        &web, {.url = JoinUrl(config.Get("geolocationUrl"), "/json/"), .timeoutSeconds = 10, .sizeLimit = 16 << 10});
+        &web, {.url = JoinUrl(config.Get("geolocationUrl"), "/json/"), .timeoutSeconds = 10, .sizeLimit = 16 << 10},
+        &log, "The look-up of the player's country");
 }
 
 }  // namespace
@@ -29,12 +30,12 @@ Task<GeoData> GeolocationChecker::GetData() {
 }
 
 Task<> GeolocationChecker::LookUp() {
-    const auto answer = co_await Ask(web, config);
+    const auto answer = co_await Ask(web, config, log);
     currentData.Set(answer.value_or(GeoData()));
 }
 
 Task<> GeolocationManager::GetIpGeoData() {
-    const auto answer = co_await Ask(web, config);
+    const auto answer = co_await Ask(web, config, log);
     if (!answer) co_return log.Info("The player's country is not known");
     geoData = *answer;
 }

@@ -17,7 +17,8 @@ struct GeoData {
 /// For the support mail. The first answer is kept for the whole run, even if it is "n/a".
 class GeolocationChecker {
 public:
-    GeolocationChecker(Web& web, Config& config, Scheduler& scheduler) : web(web), config(config), tasks(scheduler) {}
+    GeolocationChecker(Web& web, Config& config, Scheduler& scheduler, Log& log)
+        : web(web), config(config), log(log), tasks(scheduler) {}
 
     Task<GeoData> GetData();
 
@@ -26,6 +27,7 @@ private:
 
     Web& web;
     const Config& config;
+    Log& log;
     Completion<GeoData> currentData;
     TaskScope tasks;
 };

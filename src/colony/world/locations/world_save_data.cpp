@@ -34,6 +34,8 @@ void WorldSaveData::Describe(Archive& archive) {
     archive.Field("LocationID", LocationID);
     archive.Field("IncrementalLevelNumber", IncrementalLevelNumber);
     archive.Field("LocationSaves", LocationSaves);
+    archive.Field("ForestReseted", ForestReseted);
+    archive.Field("CurrentLevelReset", CurrentLevelReset);
     if (current) archive.Field("LocalSave", *current);
 }
 

@@ -30,6 +30,10 @@ struct WorldSaveData : SaveableBase {
     /// Counts the levels of the whole game, for analytics. It is never reset.
     int IncrementalLevelNumber = 1;
     OrderedMap<std::string, WorldLocalSaveData> LocationSaves;
+    /// 1 once the one-time resets of older saves have run over this record, as the preferences also note: a damaged
+    /// or lost preferences file must not run them again over the progress made since.
+    int ForestReseted = 0;
+    int CurrentLevelReset = 0;
 
     /// Creates the entry if it is new.
     WorldLocalSaveData& GetSave(const std::string& id) { return LocationSaves[id]; }
