@@ -266,6 +266,15 @@ TEST_F(Wheel, TheForcedFirstShowWaitsForTheStartChainAndMayBeItsWheel) {
     }
 }
 
+TEST_F(Wheel, ASpinCountAtTheTopOfItsRangeTakesMoreSpinsWithoutWrapping) {
+    GiveSpins(std::numeric_limits<int>::max());
+    StartColony();
+    Model().AddSpins(5);
+    EXPECT_EQ(Model().Spins(), std::numeric_limits<int>::max());
+    Model().SpendSpin();
+    EXPECT_EQ(Model().Spins(), std::numeric_limits<int>::max() - 1);
+}
+
 TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownEvenWithTheClockSetBack) {
     GiveSpins(1);
     StartColony();

@@ -1,5 +1,9 @@
 #include "boosters/wheel/wheel_window_model.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
 #include "engine/host/clock.h"
@@ -70,7 +74,9 @@ void WheelWindowModel::SpendSpin() {
 }
 
 void WheelWindowModel::AddSpins(int spins) {
-    save->Spins += spins;
+    // A remote or damaged count may stand at the top of the range already.
+    const std::int64_t sum = std::int64_t{save->Spins} + spins;
+    save->Spins = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
     OnModelUpdate();
 }
 
