@@ -99,14 +99,14 @@ TEST_F(WorldTest, AnyWorldRecordLoadsAPlayableColony) {
     }
 }
 
-TEST_F(WorldTest, SavesFromBeforeTheResetsStartTheForestAgainOnce) {
-    GiveSave("WorldSaveData",
-             R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 3}, "Beach": {"LevelStage": 2}}})");
-    driver.host.files.Remove(data.path / "preferences.json");
+TEST_F(WorldTest, AFirstStartRunsTheResetsOnceAndNotesThemInTheRecordAndThePreferences) {
     StartColony();
-    EXPECT_EQ(Here().LevelNumber + Record<WorldSaveData>().GetSave("Beach").LevelStage, 0);
+    EXPECT_EQ(Record<WorldSaveData>().ForestReseted + Record<WorldSaveData>().CurrentLevelReset, 2);
     World().DebugCompleteLevel();
     driver.Quit();
+    EXPECT_THAT(
+        driver.host.files.Read(data.path / "preferences.json"),
+        testing::AllOf(testing::HasSubstr(R"("ForestReseted": 1)"), testing::HasSubstr(R"("CurrentLevelReset": 1)")));
     StartColony();
     EXPECT_EQ(Here().LevelNumber, 1);
 }
@@ -131,6 +131,16 @@ TEST_F(WorldTest, ADamagedAndThenAMissingPreferencesFileKeepTheForestsLevel) {
     StartColony();
     EXPECT_EQ(Here().LevelNumber, 3);
     EXPECT_EQ(driver.host.log.Count("There is no " + preferences.string()), 1);
+}
+
+TEST_F(WorldTest, ARecordSavedBeforeItNotedTheResetsKeepsTheForestsLevelWithoutThePreferences) {
+    // As the game wrote it before the record noted the resets, which every start had run over it.
+    GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 3, "LevelStage": 2}}})");
+    driver.host.files.Write(data.path / "preferences.json", "{");
+    StartColony();
+    EXPECT_EQ(Here().LevelNumber, 3);
+    EXPECT_EQ(Here().LevelStage, 2);
+    EXPECT_EQ(Record<WorldSaveData>().ForestReseted, 1);
 }
 
 TEST_F(WorldTest, TheLastLevelCompletesALocationAndLeavingItPays) {

@@ -34,6 +34,9 @@ void WorldSaveData::Describe(Archive& archive) {
     archive.Field("LocationID", LocationID);
     archive.Field("IncrementalLevelNumber", IncrementalLevelNumber);
     archive.Field("LocationSaves", LocationSaves);
+    // A file from before the record noted the resets has been through them: every start ran them before it played.
+    const bool notedNothing = archive.IsReading() && archive.IsSave() && !archive.Has("ForestReseted");
+    if (notedNothing) ForestReseted = CurrentLevelReset = 1;
     archive.Field("ForestReseted", ForestReseted);
     archive.Field("CurrentLevelReset", CurrentLevelReset);
     if (current) archive.Field("LocalSave", *current);
