@@ -51,10 +51,7 @@ Task<> BattleBoosterWindowController::ShowWindow() {
     if (!isActivated) {
         const RewardText gems = Reward(false);
         const RewardText video = Reward(true);
-        if (gems.term.empty())
-            View().Claim().SetButtonTexts(gems.value, video.value, Booster().Cost());
-        else
-            View().Claim().SetButtonLabels(gems.term, gems.value, video.term, video.value, Booster().Cost());
+        View().Claim().SetButtonLabels(gems.term, gems.value, video.term, video.value, Booster().Cost());
         View().Claim().DelayPlainClaim(Booster().NoThanksDelay());
         analytics->PopUp(PopUpStates::show, placement);
     }

@@ -36,17 +36,19 @@ void ClaimButtonsView::SetButtonData(int gemBonus, int adsBonus, SuperNumber gem
 
 void ClaimButtonsView::SetButtonLabels(std::string gemTerm, std::string gemValue, std::string adsTerm,
                                        std::string adsValue, SuperNumber gemCost) {
-    gemLabel->SetTerm(std::move(gemTerm));
-    adsLabel->SetTerm(std::move(adsTerm));
-    SetButtonData(0, 0, gemCost);
-    gemLabel->SetParameter("v", std::move(gemValue));
-    adsLabel->SetParameter("v", std::move(adsValue));
+    SetLabel(*gemLabel, std::move(gemTerm), std::move(gemValue));
+    SetLabel(*adsLabel, std::move(adsTerm), std::move(adsValue));
+    gemPrice->SetText(gemCost.ToLine());
 }
 
 void ClaimButtonsView::SetButtonTexts(std::string gemText, std::string adsText, SuperNumber gemCost) {
-    gemLabel->SetText(std::move(gemText));
-    adsLabel->SetText(std::move(adsText));
-    gemPrice->SetText(gemCost.ToLine());
+    SetButtonLabels("", std::move(gemText), "", std::move(adsText), gemCost);
+}
+
+void ClaimButtonsView::SetLabel(Text& label, std::string term, std::string value) {
+    if (term.empty()) return label.SetText(std::move(value));
+    label.SetTerm(std::move(term));
+    label.SetParameter("v", std::move(value));
 }
 
 void ClaimButtonsView::SetButtonLock(bool isLocked) {

@@ -15,7 +15,7 @@ public:
 
     /// The bonuses are the "{v}" of the two labels.
     void SetButtonData(int gemBonus, int adsBonus, SuperNumber gemCost);
-    /// Labels of other terms, each with its "{v}".
+    /// Labels of other terms, each with its "{v}". A label with no term reads its value as it stands.
     void SetButtonLabels(std::string gemTerm, std::string gemValue, std::string adsTerm, std::string adsValue,
                          SuperNumber gemCost);
     /// Labels that read as they are given, in every language.
@@ -32,6 +32,7 @@ protected:
 
 private:
     Task<> RevealPlainClaim(float seconds);
+    static void SetLabel(Text& label, std::string term, std::string value);
 
     CustomAdsService* ads = nullptr;
     Panel* adsButton = nullptr;
