@@ -1,7 +1,7 @@
 #include "services/ads/ads_service.h"
 
+#include "core/flow/game_clock.h"
 #include "engine/async/completion.h"
-#include "engine/host/clock.h"
 #include "engine/host/device.h"
 #include "services/ads/placements.h"
 #include "services/analytics/game_analytics.h"
@@ -10,7 +10,7 @@
 namespace services {
 
 AdsService::AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConfig, GameAnalytics& gameAnalytics,
-                       IClock& clock, IDevice& device, Log& log)
+                       GameClock& clock, IDevice& device, Log& log)
     : adsAdapter(adsAdapter),
       gameRemoteConfig(gameRemoteConfig),
       gameAnalytics(gameAnalytics),
@@ -24,7 +24,7 @@ AdsService::AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConf
 }
 
 void AdsService::Initialize() {
-    startAppDateTime = clock.LocalNow();
+    startAppDateTime = clock.UtcNow();
 }
 
 bool AdsService::RewardedAvailable(std::string_view placement) const {
@@ -37,7 +37,7 @@ bool AdsService::RewardedAvailable() const {
 
 bool AdsService::InterstitialAvailable(std::string_view placement) const {
     const GameRemoteConfig& rules = gameRemoteConfig;
-    const DateTime now = clock.LocalNow();
+    const DateTime now = clock.UtcNow();
     return rules.interEnabled && rules.InterPlacements.HasPlacement(placement) &&
            now - lastInterDateTime >= rules.interTimeoutAfterInter &&
            now - lastRewardedDateTime >= rules.interTimeoutAfterReward &&
@@ -62,7 +62,7 @@ Task<bool> AdsService::ShowInterstitialAwaitable(std::string placement) {
         co_return false;
     }
     adsAdapter.LoadInterstitial();
-    lastInterDateTime = clock.LocalNow();
+    lastInterDateTime = clock.UtcNow();
     gameAnalytics.TrackAdAnalytics(Events::InterstitialShow, placement);
     OnAdsShown();
     co_return true;
@@ -74,7 +74,7 @@ Task<bool> AdsService::ShowRewardedAwaitable(std::string placement) {
     bool rewarded = false;
     const Subscription reward = adsAdapter.RewardedRewardedEvent.Subscribe([&] {
         rewarded = true;
-        lastRewardedDateTime = clock.LocalNow();
+        lastRewardedDateTime = clock.UtcNow();
         gameAnalytics.TrackAdAnalytics(Events::RewardedShow, placement);
         OnAdsShown();
     });
