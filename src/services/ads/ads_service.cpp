@@ -24,7 +24,7 @@ AdsService::AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConf
 }
 
 void AdsService::Initialize() {
-    startAppDateTime = clock.UtcNow();
+    startAppDateTime = clock.LocalNow();
 }
 
 bool AdsService::RewardedAvailable(std::string_view placement) const {
@@ -37,7 +37,7 @@ bool AdsService::RewardedAvailable() const {
 
 bool AdsService::InterstitialAvailable(std::string_view placement) const {
     const GameRemoteConfig& rules = gameRemoteConfig;
-    const DateTime now = clock.UtcNow();
+    const DateTime now = clock.LocalNow();
     return rules.interEnabled && rules.InterPlacements.HasPlacement(placement) &&
            now - lastInterDateTime >= rules.interTimeoutAfterInter &&
            now - lastRewardedDateTime >= rules.interTimeoutAfterReward &&
@@ -62,7 +62,7 @@ Task<bool> AdsService::ShowInterstitialAwaitable(std::string placement) {
         co_return false;
     }
     adsAdapter.LoadInterstitial();
-    lastInterDateTime = clock.UtcNow();
+    lastInterDateTime = clock.LocalNow();
     gameAnalytics.TrackAdAnalytics(Events::InterstitialShow, placement);
     OnAdsShown();
     co_return true;
@@ -74,7 +74,7 @@ Task<bool> AdsService::ShowRewardedAwaitable(std::string placement) {
     bool rewarded = false;
     const Subscription reward = adsAdapter.RewardedRewardedEvent.Subscribe([&] {
         rewarded = true;
-        lastRewardedDateTime = clock.UtcNow();
+        lastRewardedDateTime = clock.LocalNow();
         gameAnalytics.TrackAdAnalytics(Events::RewardedShow, placement);
         OnAdsShown();
     });
