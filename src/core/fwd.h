@@ -10,6 +10,7 @@ using namespace engine;
 class AppEventsBroadcaster;
 class BaseUserProfileModel;
 class DataContainer;
+class GameClock;
 class GameAudioController;
 class HideModalWindowCommandProvider;
 class HideWindowCommandProvider;

@@ -9,6 +9,7 @@
 #include "core/fitting/safe_area.h"
 #include "core/fitting/ui_content_scaler.h"
 #include "core/flow/app_events_broadcaster.h"
+#include "core/flow/game_clock.h"
 #include "core/flow/loading_bar_widget.h"
 #include "core/flow/scene_components.h"
 #include "core/haptics/bounce_button.h"
@@ -37,6 +38,7 @@ void RegisterComponents(ComponentRegistry& registry) {
 
 void SaveSystemInstaller::InstallBindings(Scene& scene) {
     scene.GetContainer().Bind<DataContainer>();
+    scene.GetContainer().Bind<GameClock>();
 }
 
 void SaveDataSystemInstaller::InstallBindings(Scene& scene) {

@@ -7,7 +7,8 @@ namespace core {
 
 void RegisterComponents(ComponentRegistry& registry);
 
-/// Comes before any installer that reads a record.
+/// The save store, and the game clock that keeps its latest time there. Comes before any installer that reads a
+/// record.
 struct SaveSystemInstaller {
     static void InstallBindings(Scene& scene);
 };

@@ -1,6 +1,7 @@
 #include "services/installers.h"
 
 #include "core/flow/app_events_broadcaster.h"
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "engine/engine.h"
 #include "services/ads/ads_data.h"
@@ -62,7 +63,7 @@ void AnalyticsInstaller::InstallBindings(Scene& scene) {
     container.Bind<FirebaseAnalyticsNetwork>().As<IAnalyticsNetwork>();
     container.Bind<InstallReffererBridge>();
     container.Bind<GameAnalytics>();
-    container.Resolve<DataContainer>().GetData<AnalyticsData>().StampInstall(container.Resolve<IClock>().UtcNow());
+    container.Resolve<DataContainer>().GetData<AnalyticsData>().StampInstall(container.Resolve<GameClock>().UtcNow());
 }
 
 void AdsInstaller::InstallBindings(Scene& scene) {

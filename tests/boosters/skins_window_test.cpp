@@ -112,11 +112,12 @@ TEST_F(SkinsWindow, TheThirdVideoDrawRestsTheButtonAndTheRestOutlastsLeaving) {
     ASSERT_TRUE(Data().TimerTime.has_value());
     EXPECT_TRUE(Data().AdsSavedTime.empty());
 
-    // A clock set back a day does not make the rest last a day.
+    // A clock set back a day neither makes the rest last a day nor starts it again.
     LeaveFor(-86400);
     Open();
-    EXPECT_GT(Timer(), "01:50");
-    driver.Wait(121);
+    EXPECT_LT(Timer(), "01:00");
+    EXPECT_GT(Timer(), "00:20");
+    driver.Wait(61);
     EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
 
     LeaveFor(86400 + 3600);

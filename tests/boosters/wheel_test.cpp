@@ -275,13 +275,17 @@ TEST_F(Wheel, ASpinCountAtTheTopOfItsRangeTakesMoreSpinsWithoutWrapping) {
     EXPECT_EQ(Model().Spins(), std::numeric_limits<int>::max() - 1);
 }
 
-TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownEvenWithTheClockSetBack) {
+TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownAndNoSoonerWithTheClockSetBack) {
     GiveSpins(1);
     StartColony();
     TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
     Model().SpendSpin();
     EXPECT_TRUE(Model().IsOnCooldown());
     driver.Away(-30 * 24 * 3600);
+    driver.Wait(1);
+    EXPECT_EQ(Model().Spins(), 0);
+    // Back to the true time, seconds later.
+    driver.Away(30 * 24 * 3600);
     driver.Wait(1);
     EXPECT_EQ(Model().Spins(), 0);
     driver.Away(4 * 3600 + 60);

@@ -8,6 +8,8 @@
 namespace tests {
 namespace {
 
+constexpr double Day = 24 * 3600;
+
 using testing::ElementsAre;
 
 class LevelUp : public ScreensTest {
@@ -210,6 +212,39 @@ TEST_F(WelcomeBack, TimeInFrontOfTheOpenWindowIsNotPaidWhateverBringsItBack) {
         EXPECT_THAT(driver.TextOf("WelcomeBackWindowView/awayText"), testing::HasSubstr("worked for 50m"));
     }
     EXPECT_THAT(popups.calls, testing::Contains(testing::StartsWith("mini-shop")));
+    ExpectPays("plainButton", 3000);
+}
+
+TEST_F(WelcomeBack, AClockSetBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
+    const auto battleAway = [&] { return driver.Resolve<BattleWelcomeBackController>().SecondsAway(); };
+    driver.Away(-Day);
+    driver.Wait(3);
+    driver.Away(Day);
+    EXPECT_FALSE(Opens());
+    EXPECT_LT(battleAway(), 30);
+
+    // Across a quit, with the clock set back while the game was closed.
+    driver.Away(-Day);
+    driver.Quit();
+    StartColony();
+    driver.Away(Day);
+    EXPECT_FALSE(Opens());
+    EXPECT_LT(battleAway(), 30);
+
+    // Time that really passes is paid, counted from the latest time the game had seen.
+    driver.Away(3000);
+    ASSERT_TRUE(Opens());
+    ExpectPays("plainButton", 3000);
+}
+
+TEST_F(WelcomeBack, AnOfferOutlastsAStartWithTheClockSetBack) {
+    driver.Away(3000);
+    ASSERT_TRUE(Opens());
+    driver.Quit();
+    Pass(-Day);
+    StartColony();
+    ASSERT_TRUE(Opens());
+    EXPECT_THAT(driver.TextOf("WelcomeBackWindowView/awayText"), testing::HasSubstr("worked for 50m"));
     ExpectPays("plainButton", 3000);
 }
 

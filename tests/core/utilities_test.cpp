@@ -51,6 +51,22 @@ TEST(Extensions, EnumerationsWrapAndSpansDropWholeDays) {
     EXPECT_EQ(DateTimeExtensions::ToHhMmSs(3661), "01:01:01");
     EXPECT_EQ(DateTimeExtensions::ToHhMmSs(-90000), "01:00:00");
     EXPECT_EQ(DateTimeExtensions::ToUnixTime(DateTimeExtensions::FromUnixTime(59).AddSeconds(0.9)), 59);
+    // Past 2038, and a span of more than a 32-bit count of seconds.
+    const DateTime later = *DateTime::Parse("2040-01-01T00:00:00Z");
+    EXPECT_EQ(DateTimeExtensions::ToUnixTime(later), 2208988800);
+    EXPECT_EQ(DateTimeExtensions::FromUnixTime(2208988800), later);
+    EXPECT_EQ(DateTimeExtensions::ToHhMmSs(std::int64_t{1} << 40), "00:36:16");
+    EXPECT_EQ(DateTimeExtensions::ToHhMmSs(std::numeric_limits<std::int64_t>::min()), "15:30:07");
+}
+
+TEST(Extensions, OneMomentReadInTwoTimeZonesIsOneTime) {
+    const DateTime utc = *DateTime::Parse("2026-03-29T01:30:00Z");
+    EXPECT_EQ(utc.ToLocal(3600), utc);
+    EXPECT_EQ(utc.ToLocal(7200) - utc.ToLocal(3600), 0);
+    EXPECT_LT(utc.ToLocal(7200), utc.AddSeconds(1).ToLocal(-18000));
+    EXPECT_EQ(*DateTime::Parse("2026-03-29T03:30:00+02:00"), utc);
+    // A reading with no offset is taken as UTC.
+    EXPECT_EQ(*DateTime::Parse("2026-03-29T01:30:00"), utc);
 }
 
 TEST_F(UtilitiesTest, AClickCanBeAwaitedOrCancelled) {

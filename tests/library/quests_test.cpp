@@ -128,27 +128,62 @@ TEST_F(QuestExampleTest, DailyQuestsKeepTheirOrderPayOnceAndRefreshAfterADay) {
     EXPECT_EQ(Daily().ExtraRewardStep, 1);
 }
 
-TEST_F(QuestExampleTest, NoClockSetBackPutsTheNextDrawMoreThanAnIntervalAway) {
+TEST_F(QuestExampleTest, NoClockSetBackPutsTheNextDrawMoreThanAnIntervalAwayOrBringsItSooner) {
     Start();
     driver.Tap("ExampleQuestContoller/dailyQuestsButton");
     driver.Until("DailyQuestWindow/timer");
     const auto dueIn = [&] { return Daily().RefreshTime - DateTimeExtensions::ToUnixTime(driver.host.clock.now); };
-    // A draw stored a year ahead, then a clock set back a day while the window is open.
+    // A draw stored a year ahead by an older build comes back to a day.
     Daily().RefreshTime += 365 * Day;
-    driver.Step();
-    EXPECT_LE(dueIn(), Day);
-    driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
     driver.Step();
     EXPECT_NEAR(dueIn(), Day, 1);
 
-    // So the next draw comes a day on, and the open window shows it.
+    // A clock set back a day, and forward again: the draw stays where it was, and the window counts to it.
     const std::vector<int> drawn = ActiveIds();
+    driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
+    driver.Step();
+    EXPECT_NEAR(dueIn(), 2 * Day, 1);
     driver.Away(Day + 1);
+    driver.Step();
+    EXPECT_NEAR(dueIn(), Day, 2);
+    EXPECT_EQ(ActiveIds(), drawn);
+    driver.Wait(1.5);
+    EXPECT_THAT(driver.TextOf("DailyQuestWindow/timer"), testing::StartsWith("23:59:5"));
+
+    // So the next draw comes when a day has really passed.
+    driver.Away(Day);
     driver.Step();
     EXPECT_NEAR(dueIn(), Day, 1);
     EXPECT_EQ(Daily().ArchiveQuests.size(), drawn.size());
+}
+
+TEST_F(QuestExampleTest, DrawsComeADayApartPast2038AndAnOlderSaveStillLoads) {
+    driver.host.clock.now = *DateTime::Parse("2038-01-19T00:00:00Z");
+    Start();
+    driver.Tap("ExampleQuestContoller/dailyQuestsButton");
+    driver.Until("DailyQuestWindow/timer");
+    const std::vector<int> drawn = ActiveIds();
     driver.Wait(1.5);
     EXPECT_THAT(driver.TextOf("DailyQuestWindow/timer"), testing::StartsWith("23:59:5"));
+    EXPECT_TRUE(Daily().ArchiveQuests.empty());
+    EXPECT_NEAR(static_cast<double>(Daily().RefreshTime) - DateTime::Parse("2038-01-20T00:00:00Z")->UnixSeconds(), 0,
+                3);
+
+    // A save of the number as it was written before stands.
+    const std::int64_t refreshTime = Daily().RefreshTime;
+    driver.Quit();
+    driver.host.clock.now = *DateTime::Parse("2026-06-01T12:00:00Z");
+    const Path file = data.path / "Saves" / "DailyQuestData.sav";
+    std::string text = driver.host.files.Read(file);
+    const std::string refresh = fmt::format("\"RefreshTime\": {}", refreshTime);
+    ASSERT_NE(text.find(refresh), std::string::npos) << text;
+    text.replace(text.find(refresh), refresh.size(), "\"RefreshTime\": 1780401600");
+    driver.host.files.Write(file, text);
+    driver.host.files.Remove(data.path / "Saves" / "GameClockData.sav");
+    driver.host.files.Remove(data.path / "BackUps" / "GameClockData.sav");
+    Start();
+    driver.Step();
+    EXPECT_EQ(Daily().RefreshTime, 1780401600);
 }
 
 TEST_F(QuestExampleTest, AFailedDrawKeepsThePeriodAndUnknownQuestsAreLeftOut) {

@@ -2,6 +2,8 @@
 #include "boosters/skins/skins_data.h"
 #include "boosters/skins/skins_model.h"
 #include "boosters/wheel/wheel_window_model.h"
+#include "colony/screens/welcome_back/welcome_back_controller.h"
+#include "core/flow/game_clock.h"
 #include "core/util/extensions.h"
 #include "services/remote_config/game_remote_config.h"
 #include "shop/offers/offer_models.h"
@@ -31,12 +33,15 @@ protected:
         double length = 0;
     };
 
-    DateTime Now() { return driver.host.clock.now; }
+    /// The game's time, which every wait reads, of a running game.
+    DateTime Now() { return driver.Resolve<core::GameClock>().UtcNow(); }
     DateTime LocalNow() { return Now().ToLocal(driver.host.clock.offsetSeconds); }
+    /// The device's, for saves written before a start.
+    DateTime DeviceNow() { return driver.host.clock.now; }
 
     /// Every record, with its times `ahead` of now.
     void GiveTimesAhead(double ahead) {
-        const DateTime utc = Now().AddSeconds(ahead);
+        const DateTime utc = DeviceNow().AddSeconds(ahead);
         const std::string iso = utc.ToIso8601();
         const std::string local = utc.ToLocal(driver.host.clock.offsetSeconds).ToIso8601();
         const std::int64_t ticks = DateTimeExtensions::ToTicks(utc);
@@ -121,6 +126,48 @@ protected:
         };
     }
 
+    /// Every record in the middle of its wait, and the shop's offers cooling down.
+    void GiveRunningWaits() {
+        const DateTime now = DeviceNow();
+        const auto ticks = [&](double ago) { return DateTimeExtensions::ToTicks(now.AddSeconds(-ago)); };
+        const auto iso = [&](double ago) { return now.AddSeconds(-ago).ToIso8601(); };
+        const auto local = [&](double ago) {
+            return now.AddSeconds(-ago).ToLocal(driver.host.clock.offsetSeconds).ToIso8601();
+        };
+        GiveSave("GemsForAdsData",
+                 fmt::format(R"({{"Step": 1, "StartTime": {}, "PreviousGetTime": {}}})", ticks(Hour), ticks(60)));
+        GiveSave("SkinsData", fmt::format(R"({{"TimerTime": {}}})", ticks(60)));
+        GiveSave("BattleFreeUpgradeBoosterData", fmt::format(R"({{"LastActivation": "{}"}})", iso(600)));
+        GiveSave("DiscountData", fmt::format(R"({{"LastDiscountTime": "{}", "NextDiscountTime": "{}",
+                                                   "IsActivated": true}})",
+                                             local(300), local(-2 * Hour)));
+        GiveSave("StarterPackData", fmt::format(R"({{"IsTutorComplete": true, "FinishOfferTime": "{}",
+                                                     "FinishCooldownTime": "{}"}})",
+                                                iso(6 * Hour), iso(-4 * Hour)));
+        GiveSave("SaleOfferData", fmt::format(R"({{"FinishOfferTime": "{}", "FinishCooldownTime": "{}"}})",
+                                              iso(6 * Hour), iso(-5 * Hour)));
+        GiveSave("RewardedData", fmt::format(R"({{"StageIndex": 1, "StartTime": "{}"}})", local(600)));
+        GiveSave("WheelSaveData", fmt::format(R"({{"IsTutorComplete": true, "Spins": 0, "IsFreeCooldown": true,
+                                                   "FinishCooldownTime": "{}"}})",
+                                              iso(-3 * Hour)));
+    }
+
+    /// What is left of each wait.
+    std::map<std::string, double> Left() {
+        Read();
+        std::map<std::string, double> left;
+        for (const Wait& wait : Waits()) left[wait.name] = wait.left();
+        return left;
+    }
+
+    /// Each wait has gone on by `played` seconds, give or take the frames that reading them takes.
+    void ExpectWaitsWentOnBy(const std::map<std::string, double>& before, double played) {
+        for (const auto& [name, left] : Left()) {
+            EXPECT_LE(left, before.at(name) - played + 1) << name;
+            EXPECT_GE(left, before.at(name) - played - 30) << name;
+        }
+    }
+
     void ExpectNoWaitLongerThanItsOwn(std::string_view when) {
         Read();
         for (const Wait& wait : Waits()) EXPECT_LE(wait.left(), wait.length + 1) << wait.name << ", " << when;
@@ -148,6 +195,85 @@ TEST_F(StoredTimes, NoWaitOutlastsItsOwnLengthWhenTheClockIsSetBack) {
         EXPECT_EQ(Held(ResourceType::gem), gems);
         EXPECT_EQ(driver.Resolve<boosters::WheelWindowModel>().Spins(), 0);
         driver.Quit();
+    }
+}
+
+TEST_F(StoredTimes, AClockSetBackAndForwardAgainEndsNoWaitAndPaysNothing) {
+    GiveRunningWaits();
+    Start();
+    const SuperNumber gems = Held(ResourceType::gem);
+    const std::map<std::string, double> before = Left();
+    ASSERT_GT(before.at("WheelSaveData.FinishCooldownTime"), 2 * Hour);
+
+    driver.Away(-Day);
+    driver.Wait(3);
+    ExpectWaitsWentOnBy(before, 3);
+    driver.Away(Day);
+    ExpectWaitsWentOnBy(before, 3);
+
+    // The same across a quit, with the clock set back while the game was closed.
+    driver.Away(-Day);
+    driver.Quit();
+    Start();
+    driver.Away(Day);
+    ExpectWaitsWentOnBy(before, 3);
+    EXPECT_EQ(Held(ResourceType::gem), gems);
+    EXPECT_EQ(driver.Resolve<boosters::WheelWindowModel>().Spins(), 0);
+    EXPECT_TRUE(Record<DiscountData>().IsActivated);
+    EXPECT_LT(driver.Resolve<colony::WelcomeBackController>().SecondsAway(), 60);
+
+    // A clock set forward pays, as the time has passed.
+    driver.Away(4 * Hour);
+    driver.Wait(1);
+    EXPECT_EQ(driver.Resolve<boosters::WheelWindowModel>().Spins(), 1);
+}
+
+TEST_F(StoredTimes, ANewTimeZoneOrDaylightSavingTimeMovesNoWait) {
+    driver.host.clock.offsetSeconds = 2 * 3600;
+    GiveRunningWaits();
+    Start();
+    const std::map<std::string, double> before = Left();
+    for (const int offset : {3600, -5 * 3600}) {
+        SCOPED_TRACE(offset);
+        driver.host.clock.offsetSeconds = offset;
+        driver.Away(0);
+        ExpectWaitsWentOnBy(before, 0);
+        driver.Quit();
+        Start();
+        ExpectWaitsWentOnBy(before, 0);
+    }
+    // What is written anew keeps the local form, with its offset.
+    driver.Resolve<RewardedStageManager>().NextStage();
+    EXPECT_THAT(Record<RewardedData>().StartTime.ToIso8601(), testing::EndsWith("-05:00"));
+}
+
+/// The clock's own record, kept or lost.
+class GameClockRecord : public StoredTimes {};
+
+TEST_F(GameClockRecord, KeepsTheLatestTimeToldAcrossAQuitAndALostOneStartsFromTheDeviceClock) {
+    Start();
+    driver.Wait(2);
+    const DateTime latest = Now();
+    driver.Quit();
+
+    driver.host.clock.now = latest.AddSeconds(-Day);
+    Start();
+    EXPECT_GE(Now(), latest);
+    EXPECT_LT(Now() - latest, 30);
+    driver.Quit();
+
+    // A damaged record, or none, as before the game kept one: the device's clock, and the old clamps.
+    for (const std::string_view text : {"{\"LatestTime\": \"yesterday\"}", "\x01\x02", ""}) {
+        SCOPED_TRACE(text);
+        GiveTimesAhead(Day);
+        GiveSave("GameClockData", text);
+        driver.host.files.CreateFolders(data.path / "BackUps");
+        driver.host.files.Write(data.path / "BackUps" / "GameClockData.sav", text);
+        Start();
+        EXPECT_NEAR(Now() - DeviceNow(), 0, 1);
+        ExpectNoWaitLongerThanItsOwn("with the clock's record lost");
+        driver.Quit();
+        TakeErrors();
     }
 }
 

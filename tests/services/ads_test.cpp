@@ -75,6 +75,19 @@ TEST_F(Ads, InterstitialsFollowTheRulesAndCountTowardsTheOffer) {
     EXPECT_FALSE(Get<CustomAdsService>().CanShowNoAdsPopup());
 }
 
+TEST_F(Ads, AClockSetBackOrANewTimeZoneHoldsNoTimeoutBack) {
+    StartSdk();
+    driver.Away(100);
+    EXPECT_TRUE(Interstitial("level_up"));
+    driver.Away(-24 * 3600);
+    driver.host.clock.offsetSeconds = -3 * 3600;
+    driver.Wait(61);
+    EXPECT_TRUE(Interstitial("level_up"));
+    // Nor does forward again to the true time let one through sooner.
+    driver.Away(24 * 3600);
+    EXPECT_FALSE(Interstitial("level_up"));
+}
+
 TEST_F(Ads, WhatIsBoughtSurvivesAKill) {
     Get<CustomAdsService>().SwitchOffAds();
     Get<CustomAdsService>().SetRewardFree();

@@ -2,6 +2,7 @@
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/boosters/booster_slot_container.h"
 #include "colony/economy/grow_ant_model.h"
+#include "core/flow/game_clock.h"
 #include "core/flow/pop_up_callbacks.h"
 #include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
@@ -181,7 +182,7 @@ TEST_F(OffersTest, TheSaleKeepsItsSlotAcrossLevelLoadsWhileBoostersComeAndGo) {
 }
 
 TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
-    // A clock set back a day leaves every stored time a day further ahead than it was.
+    // An older build, which read the device's clock, left every stored time a day ahead of a clock set back.
     const DateTime utc = driver.host.clock.now.AddSeconds(Day);
     const DateTime local = utc.ToLocal(driver.host.clock.offsetSeconds);
     GiveSave("StarterPackData", fmt::format(R"({{"IsTutorComplete": true, "IsSelected": true,
@@ -196,7 +197,7 @@ TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
     UntilLoaded();
     RewardedStageManager& stages = driver.Resolve<RewardedStageManager>();
     const auto expectWaits = [&] {
-        const DateTime now = driver.host.clock.now;
+        const DateTime now = driver.Resolve<core::GameClock>().UtcNow();
         EXPECT_NEAR(StarterPack().Save().FinishOfferTime - now, 4 * Hour, 1);
         EXPECT_NEAR(StarterPack().Save().FinishCooldownTime - now, 10 * Hour, 1);
         EXPECT_NEAR(Sale().Save().FinishCooldownTime - now, 10 * Hour, 1);
@@ -207,7 +208,7 @@ TEST_F(OffersTest, AClockSetBackLeavesNoWaitLongerThanItsOwnPeriod) {
     expectWaits();
     EXPECT_TRUE(StarterPack().IsSelected());
 
-    // And so does a clock set back while the game runs.
+    // A clock set back while the game runs changes nothing.
     driver.host.clock.now = driver.host.clock.now.AddSeconds(-Day);
     driver.Step();
     expectWaits();

@@ -16,6 +16,7 @@
 #include "colony/tutorials/tutor_save_data.h"
 #include "colony/world/locations/world_save_data.h"
 #include "core/audio/game_audio_controller.h"
+#include "core/flow/game_clock.h"
 #include "core/profile/profile_records.h"
 #include "fuzz/readers.h"
 #include "services/ads/ads_data.h"
@@ -106,6 +107,7 @@ std::span<const SaveRecordType> SaveRecordTypes() {
         TypeOf<shop::RewardedData>(),
         TypeOf<battle::BattleRoadmapData>(),
         TypeOf<shop::GemsForAdsData>(),
+        TypeOf<core::GameClockData>(),
     };
     return types;
 }

@@ -1,6 +1,7 @@
 #include "app/flow/loading_scene_initer.h"
 
 #include "core/flow/app_events_broadcaster.h"
+#include "core/flow/game_clock.h"
 #include "engine/engine.h"
 #include "services/analytics/game_analytics.h"
 #include "services/consent/gdpr_checker.h"
@@ -10,7 +11,7 @@ namespace app {
 LoadingSceneIniter::LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader,
                                        IGdprChecker& gdprChecker, AppEventsBroadcaster& eventsBroadcaster,
                                        GameAnalytics& gameAnalytics, Scenes& scenes, Localization& localization,
-                                       IClock& clock, Scheduler& scheduler, Log& log)
+                                       GameClock& clock, Scheduler& scheduler, Log& log)
     : BaseSceneIniter(sceneLoader),
       loadingBarWidget(loadingBarWidget),
       gdprChecker(gdprChecker),

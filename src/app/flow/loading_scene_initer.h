@@ -12,7 +12,7 @@ class LoadingSceneIniter : public BaseSceneIniter, public IDisposable {
 public:
     LoadingSceneIniter(LoadingBarWidget& loadingBarWidget, SceneLoader& sceneLoader, IGdprChecker& gdprChecker,
                        AppEventsBroadcaster& eventsBroadcaster, GameAnalytics& gameAnalytics, Scenes& scenes,
-                       Localization& localization, IClock& clock, Scheduler& scheduler, Log& log);
+                       Localization& localization, GameClock& clock, Scheduler& scheduler, Log& log);
 
     void Dispose() override { worldLoaded.Reset(); }
 
@@ -33,7 +33,7 @@ private:
     GameAnalytics& gameAnalytics;
     Scenes& scenes;
     Localization& localization;
-    IClock& clock;
+    GameClock& clock;
     Log& log;
     DateTime startLoading;
     Subscription worldLoaded;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
 #include "engine/assets/archive.h"
-#include "engine/host/clock.h"
 
 namespace battle {
 
@@ -79,8 +79,8 @@ void BattleFreeUpgradeBooster::Describe(Archive& archive) {
     archive.Remote("offerDuration", offerDuration, "BattleFreeUpgradeBooster_duration");
 }
 
-void BattleFreeUpgradeBooster::Construct(services::RemoteConfigSource& source, IClock& wallClock) {
-    clock = &wallClock;
+void BattleFreeUpgradeBooster::Construct(services::RemoteConfigSource& source, GameClock& gameClock) {
+    clock = &gameClock;
     BasicRemoteConfig::Construct(source);
 }
 

@@ -7,10 +7,6 @@
 #include "engine/base/date_time.h"
 #include "services/remote_config/basic_remote_config.h"
 
-namespace engine {
-class IClock;
-}
-
 namespace battle {
 
 struct BattleStrengthBoosterData : SaveableBase {
@@ -114,7 +110,7 @@ private:
 class BattleFreeUpgradeBooster final : public services::BasicRemoteConfig {
 public:
     void Describe(Archive& archive) override;
-    void Construct(services::RemoteConfigSource& source, IClock& wallClock);
+    void Construct(services::RemoteConfigSource& source, GameClock& gameClock);
     void Load(DataContainer& dataContainer);
 
     /// With "count", "power" or "health".
@@ -133,7 +129,7 @@ private:
     int freeClicks = 1;
     float offerCooldown = 0;
     float offerDuration = 10;
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     BattleFreeUpgradeBoosterData* save = nullptr;
 };
 

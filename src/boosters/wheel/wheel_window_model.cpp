@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 
 namespace boosters {
 
@@ -36,8 +36,8 @@ void WheelWindowModel::Describe(Archive& archive) {
     archive.Remote("resultNoThanksDelay", resultNoThanksDelay, "WheelWindow_resultNoThanksDelay");
 }
 
-void WheelWindowModel::Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes) {
-    clock = &wallClock;
+void WheelWindowModel::Construct(RemoteConfigSource& source, GameClock& gameClock, WheelPrizeDatabase& prizes) {
+    clock = &gameClock;
     prizeDatabase = &prizes;
     BaseBooster::Construct(source);
 }

@@ -27,7 +27,7 @@ struct WheelSaveData : SaveableBase {
 class WheelWindowModel : public BaseBooster, public colony::IWheelModel {
 public:
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, IClock& wallClock, WheelPrizeDatabase& prizes);
+    void Construct(RemoteConfigSource& source, GameClock& gameClock, WheelPrizeDatabase& prizes);
     void Load(DataContainer& dataContainer) override;
     void Tick() override;
 
@@ -76,7 +76,7 @@ private:
     float noThanksDelay = 0;
     float resultNoThanksDelay = 0;
 
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     WheelPrizeDatabase* prizeDatabase = nullptr;
     SuperNumber gemSpinCost;
     SuperNumber gemMultiplierCost;

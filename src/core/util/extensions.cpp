@@ -12,13 +12,13 @@ constexpr std::int64_t TicksBefore1970 = 621'355'968'000'000'000;
 
 }  // namespace
 
-int DateTimeExtensions::ToUnixTime(DateTime dateTime) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(dateTime.UnixSeconds(), Limits::min(), Limits::max()));
+std::int64_t DateTimeExtensions::ToUnixTime(DateTime dateTime) {
+    // Every reading from the year 1 to 9999 fits, whole seconds towards 1970.
+    return static_cast<std::int64_t>(dateTime.UnixSeconds());
 }
 
-DateTime DateTimeExtensions::FromUnixTime(int seconds) {
-    return DateTime::FromUnixSeconds(seconds, DateTime::Kind::Unspecified);
+DateTime DateTimeExtensions::FromUnixTime(std::int64_t seconds) {
+    return DateTime::FromUnixSeconds(static_cast<double>(seconds), DateTime::Kind::Unspecified);
 }
 
 std::int64_t DateTimeExtensions::ToTicks(DateTime dateTime) {
@@ -32,8 +32,9 @@ DateTime DateTimeExtensions::FromTicks(std::int64_t ticks) {
                                      static_cast<double>(TicksPerSecond));
 }
 
-std::string DateTimeExtensions::ToHhMmSs(int seconds) {
-    const std::int64_t span = std::abs(std::int64_t{seconds});
+std::string DateTimeExtensions::ToHhMmSs(std::int64_t seconds) {
+    // The smallest value has no opposite.
+    const std::int64_t span = seconds < 0 ? -std::max(seconds, -std::numeric_limits<std::int64_t>::max()) : seconds;
     return fmt::format("{:02}:{:02}:{:02}", span / 3600 % 24, span / 60 % 60, span % 60);
 }
 

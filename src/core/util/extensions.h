@@ -28,16 +28,17 @@ struct EnumExtension {
 
 struct DateTimeExtensions {
     /// Whole seconds since 1970, of the reading as it stands.
-    static int ToUnixTime(DateTime dateTime);
-    static DateTime FromUnixTime(int seconds);
+    static std::int64_t ToUnixTime(DateTime dateTime);
+    static DateTime FromUnixTime(std::int64_t seconds);
     /// Ticks of 100 ns since the year 1, as some records keep their times.
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static std::int64_t ToTicks(DateTime dateTime);
     static DateTime FromTicks(std::int64_t ticks);
     /// Whole days and the sign are dropped.
-    static std::string ToHhMmSs(int seconds);
-    /// A wait of `waitSeconds` kept as the wall-clock time it ends. A clock set back leaves that end more than a whole
-    /// wait ahead of `now`: it comes back to `now` plus the wait, so that no wait outlasts its own length.
+    static std::string ToHhMmSs(std::int64_t seconds);
+    /// A wait of `waitSeconds` kept as the time it ends, read by the game's clock, which never runs back. Only a record
+    /// saved by an older build, which read the device's clock, can end more than a whole wait after `now`: it comes
+    /// back to `now` plus the wait, so that no wait outlasts its own length.
     static DateTime ClampWaitEnd(DateTime end, DateTime now, double waitSeconds);
     /// The same for a wait kept as the time it began: a start after `now` becomes `now`.
     static DateTime ClampWaitStart(DateTime start, DateTime now) { return ClampWaitEnd(start, now, 0); }

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A reading of a wall clock, from the year 1 (the default) to 9999. Comparing and subtracting ignore the kind.
+/// A reading of a wall clock, from the year 1 (the default) to 9999. Comparing and subtracting take the instants: a
+/// local reading counts with its offset, so the same moment read in two time zones is one time.
 class DateTime {
 public:
     enum class Kind { Unspecified, Utc, Local };
@@ -31,11 +32,16 @@ public:
     std::string Format(const std::string& format) const;
 
     /// In seconds.
-    double operator-(DateTime earlier) const { return static_cast<double>(microseconds - earlier.microseconds) / 1e6; }
-    bool operator==(const DateTime& other) const { return microseconds == other.microseconds; }
-    auto operator<=>(const DateTime& other) const { return microseconds <=> other.microseconds; }
+    double operator-(DateTime earlier) const {
+        return static_cast<double>(UtcMicroseconds() - earlier.UtcMicroseconds()) / 1e6;
+    }
+    bool operator==(const DateTime& other) const { return UtcMicroseconds() == other.UtcMicroseconds(); }
+    auto operator<=>(const DateTime& other) const { return UtcMicroseconds() <=> other.UtcMicroseconds(); }
 
 private:
+    /// Microseconds since 1970 in UTC.
+    std::int64_t UtcMicroseconds() const { return microseconds - std::int64_t{offsetSeconds} * 1'000'000; }
+
     static constexpr std::int64_t Earliest = -62'135'596'800'000'000;
     static constexpr std::int64_t Latest = 253'402'300'799'999'999;
 

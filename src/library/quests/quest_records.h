@@ -52,7 +52,7 @@ struct DailyQuestData : SaveableBase {
     /// The extra reward of this period was claimed.
     bool GettingExtraReward = false;
     /// Unix seconds, UTC, at which the next draw is due; 0 draws at the first check.
-    int RefreshTime = 0;
+    std::int64_t RefreshTime = 0;
     OrderedMap<int, QuestData> ActiveQuests;
     OrderedMap<int, QuestData> ArchiveQuests;
     /// The index of the next extra reward.

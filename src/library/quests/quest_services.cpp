@@ -1,9 +1,9 @@
 #include "library/quests/quest_services.h"
 
+#include "core/flow/game_clock.h"
 #include "core/flow/tick_events_broadcaster.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 #include "engine/text/localization.h"
 #include "library/quests/daily_task_data_provider.h"
 #include "library/quests/ui/achievements_window.h"
@@ -17,7 +17,7 @@ void AchievementsService::ShowWindow() {
 
 DailyQuestService::DailyQuestService(std::unique_ptr<DailyTaskDataProvider> dailyTaskDataProvider,
                                      DailyQuestsConfig& config, TickEventsBroadcaster& tickEvents,
-                                     DailyQuestWindow& dailyQuestWindow, DataContainer& dataContainer, IClock& clock,
+                                     DailyQuestWindow& dailyQuestWindow, DataContainer& dataContainer, GameClock& clock,
                                      Localization& localization, Log& log)
     : _dailyTaskDataProvider(std::move(dailyTaskDataProvider)),
       _config(config),
@@ -44,14 +44,14 @@ void DailyQuestService::ShowWindow() {
     _dailyQuestWindow.ShowWithData(CollectDataFromWindow());
 }
 
-int DailyQuestService::Now() const {
+std::int64_t DailyQuestService::Now() const {
     return DateTimeExtensions::ToUnixTime(clock.UtcNow());
 }
 
 void DailyQuestService::TickEventsOnTick() {
     DailyQuestData& data = _dataContainer.GetData<DailyQuestData>();
     // A clock set back must not put the next draw more than one interval away, nor leave the window counting to it.
-    const int latest = DateTimeExtensions::ToUnixTime(DateTimeExtensions::ClampWaitEnd(
+    const std::int64_t latest = DateTimeExtensions::ToUnixTime(DateTimeExtensions::ClampWaitEnd(
         DateTimeExtensions::FromUnixTime(data.RefreshTime), clock.UtcNow(), _config.RefreshInterval));
     if (std::exchange(data.RefreshTime, latest) != latest && _dailyQuestWindow.IsOpened())
         _dailyQuestWindow.UpdateWindowData(CollectDataFromWindow());

@@ -60,7 +60,7 @@ struct QuestItemData {
 /// What the daily quest window shows.
 struct DailyQuestWindowData {
     /// Unix seconds of the next draw.
-    int RefreshTime = 0;
+    std::int64_t RefreshTime = 0;
     RewardData ExtraReward;
     std::vector<QuestItemData> QuestItems;
     /// Quests that reached their target, claimed or not.
@@ -74,7 +74,7 @@ class DailyQuestService : public IDailyQuestService {
 public:
     DailyQuestService(std::unique_ptr<DailyTaskDataProvider> dailyTaskDataProvider, DailyQuestsConfig& config,
                       TickEventsBroadcaster& tickEvents, DailyQuestWindow& dailyQuestWindow,
-                      DataContainer& dataContainer, IClock& clock, Localization& localization, Log& log);
+                      DataContainer& dataContainer, GameClock& clock, Localization& localization, Log& log);
     ~DailyQuestService() override;
 
     void ShowWindow() override;
@@ -88,14 +88,14 @@ private:
     void RefreshQuests();
     void TickEventsOnTick();
     void DailyQuestWindowOnRefreshQuests() { RefreshQuests(); }
-    int Now() const;
+    std::int64_t Now() const;
 
     std::unique_ptr<DailyTaskDataProvider> _dailyTaskDataProvider;
     const DailyQuestsConfig& _config;
     TickEventsBroadcaster& _tickEvents;
     DailyQuestWindow& _dailyQuestWindow;
     DataContainer& _dataContainer;
-    IClock& clock;
+    GameClock& clock;
     const Localization& localization;
     Log& log;
     Subscription ticking;

@@ -1,7 +1,7 @@
 #include "services/ads/ads_service.h"
 
+#include "core/flow/game_clock.h"
 #include "engine/async/completion.h"
-#include "engine/host/clock.h"
 #include "engine/host/device.h"
 #include "services/ads/placements.h"
 #include "services/analytics/game_analytics.h"
@@ -10,7 +10,7 @@
 namespace services {
 
 AdsService::AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConfig, GameAnalytics& gameAnalytics,
-                       IClock& clock, IDevice& device, Log& log)
+                       GameClock& clock, IDevice& device, Log& log)
     : adsAdapter(adsAdapter),
       gameRemoteConfig(gameRemoteConfig),
       gameAnalytics(gameAnalytics),

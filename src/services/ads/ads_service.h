@@ -11,8 +11,8 @@ namespace services {
 /// of what the player has bought: screens call `CustomAdsService`.
 class AdsService : public IInitializable {
 public:
-    AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConfig, GameAnalytics& gameAnalytics, IClock& clock,
-               IDevice& device, Log& log);
+    AdsService(IAdsAdapter& adsAdapter, GameRemoteConfig& gameRemoteConfig, GameAnalytics& gameAnalytics,
+               GameClock& clock, IDevice& device, Log& log);
 
     void Initialize() override;
 
@@ -49,7 +49,7 @@ private:
     IAdsAdapter& adsAdapter;
     GameRemoteConfig& gameRemoteConfig;
     GameAnalytics& gameAnalytics;
-    IClock& clock;
+    GameClock& clock;
     IDevice& device;
     Log& log;
     DateTime lastInterDateTime;

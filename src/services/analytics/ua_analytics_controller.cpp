@@ -1,7 +1,7 @@
 #include "services/analytics/ua_analytics_controller.h"
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
-#include "engine/host/clock.h"
 #include "services/ads/ads_service.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/networks/buffered_networks.h"
@@ -26,7 +26,7 @@ bool Count(int& counter, std::span<const int> milestones) {
 
 UaAnalyticsController::UaAnalyticsController(Lazy<ILevelUpSource> levelUps, DataContainer& dataContainer,
                                              AdsService& adsService, AppsFlyerAnalyticsNetwork& attribution,
-                                             FirebaseAnalyticsNetwork& analytics, IClock& clock, Log& log)
+                                             FirebaseAnalyticsNetwork& analytics, GameClock& clock, Log& log)
     : levelUps(levelUps),
       adsService(adsService),
       attribution(attribution),

@@ -15,7 +15,7 @@ struct UaAnalyticsData;
 class UaAnalyticsController : public IInitializable, public IDisposable {
 public:
     UaAnalyticsController(Lazy<ILevelUpSource> levelUps, DataContainer& dataContainer, AdsService& adsService,
-                          AppsFlyerAnalyticsNetwork& attribution, FirebaseAnalyticsNetwork& analytics, IClock& clock,
+                          AppsFlyerAnalyticsNetwork& attribution, FirebaseAnalyticsNetwork& analytics, GameClock& clock,
                           Log& log);
 
     void Initialize() override;
@@ -31,7 +31,7 @@ private:
     AdsService& adsService;
     AppsFlyerAnalyticsNetwork& attribution;
     FirebaseAnalyticsNetwork& analytics;
-    IClock& clock;
+    GameClock& clock;
     Log& log;
     UaAnalyticsData& data;
     AnalyticsData& aData;

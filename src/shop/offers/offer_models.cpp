@@ -1,8 +1,8 @@
 #include "shop/offers/offer_models.h"
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 
 namespace shop {
 
@@ -49,8 +49,8 @@ OfferData& StarterPackModel::LoadRecord(DataContainer& dataContainer) {
     return *data;
 }
 
-void OfferModel::Construct(RemoteConfigSource& source, IClock& wallClock, DataContainer& dataContainer) {
-    clock = &wallClock;
+void OfferModel::Construct(RemoteConfigSource& source, GameClock& gameClock, DataContainer& dataContainer) {
+    clock = &gameClock;
     BaseBooster::Construct(source);
     save = &LoadRecord(dataContainer);
     if (save->FinishOfferTime == DateTime()) save->FinishOfferTime = save->FinishCooldownTime = clock->UtcNow();

@@ -39,7 +39,7 @@ struct StarterPackData : OfferData {
 class OfferModel : public BaseBooster {
 public:
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, IClock& wallClock, DataContainer& dataContainer);
+    void Construct(RemoteConfigSource& source, GameClock& gameClock, DataContainer& dataContainer);
 
     bool IsAvailable() const override;
     bool IsSelected() const override { return save->IsSelected; }
@@ -95,7 +95,7 @@ private:
 
     std::string prefix;
     SaleOnEnd saleOnEnd;
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     OfferData* save = nullptr;
 };
 

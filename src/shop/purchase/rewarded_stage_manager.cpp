@@ -1,12 +1,12 @@
 #include "shop/purchase/rewarded_stage_manager.h"
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 
 namespace shop {
 
-RewardedStageManager::RewardedStageManager(DataContainer& container, ProductCatalogue& catalogue, IClock& clock)
+RewardedStageManager::RewardedStageManager(DataContainer& container, ProductCatalogue& catalogue, GameClock& clock)
     : container(container), clock(clock), rewardedProduct(catalogue.FirstOf(ProductKind::GemsRewarded)) {
     if (rewardedProduct) stages = rewardedProduct->Stages();
     // An empty ladder would leave nothing to show; one stage that pays nothing keeps the shop whole.

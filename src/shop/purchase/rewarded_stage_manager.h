@@ -23,7 +23,7 @@ struct RewardedData : SaveableBase {
 /// last one repeats. One for the interface's scene; the catalogue holds exactly one rewarded gems pack with a stage.
 class RewardedStageManager : public IInitializable {
 public:
-    RewardedStageManager(DataContainer& container, ProductCatalogue& catalogue, IClock& clock);
+    RewardedStageManager(DataContainer& container, ProductCatalogue& catalogue, GameClock& clock);
 
     void Initialize() override;
 
@@ -38,7 +38,7 @@ public:
 
 private:
     DataContainer& container;
-    IClock& clock;
+    GameClock& clock;
     const BaseProduct* rewardedProduct = nullptr;
     std::vector<RewardedStage> stages;
     int currentStage = 0;

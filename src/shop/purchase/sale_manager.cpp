@@ -1,8 +1,8 @@
 #include "shop/purchase/sale_manager.h"
 
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 #include "services/ads/custom_ads_service.h"
 #include "services/remote_config/game_remote_config.h"
 #include "shop/purchase/shopping_service.h"
@@ -27,7 +27,7 @@ std::string HoursMinutesSeconds(double span, bool shortForm) {
 }  // namespace
 
 SaleManager::SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
-                         ShoppingService& shoppingService, IClock& clock)
+                         ShoppingService& shoppingService, GameClock& clock)
     : adsService(adsService),
       discountData(dataContainer.GetData<DiscountData>()),
       remoteConfig(remoteConfig),

@@ -28,7 +28,7 @@ struct DiscountData : SaveableBase {
 class SaleManager : public IInitializable, public ITickable {
 public:
     SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
-                ShoppingService& shoppingService, IClock& clock);
+                ShoppingService& shoppingService, GameClock& clock);
 
     void Initialize() override;
     void Tick() override;
@@ -58,7 +58,7 @@ private:
     DiscountData& discountData;
     GameRemoteConfig& remoteConfig;
     ShoppingService& shoppingService;
-    IClock& clock;
+    GameClock& clock;
     double timeToNextDiscount = 0;
     int lastSeconds = -1;
     bool isDiscount = false;

@@ -1,13 +1,13 @@
 #include "shop/window/gems_for_ads.h"
 
 #include "colony/resources/game_resource_provider.h"
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
-#include "engine/host/clock.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/panel.h"
@@ -35,9 +35,9 @@ void GemsForAdsModel::Describe(Archive& archive) {
     archive.Remote("resetTime", resetTime, "ShopGemsForAdsResetTime");
 }
 
-void GemsForAdsModel::Construct(RemoteConfigSource& source, IClock& wallClock, Time& frameTime) {
+void GemsForAdsModel::Construct(RemoteConfigSource& source, GameClock& gameClock, Time& frameTime) {
     BasicRemoteConfig::Construct(source);
-    clock = &wallClock;
+    clock = &gameClock;
     time = &frameTime;
 }
 
@@ -200,7 +200,7 @@ void GemsForAdsController::OnDisable() {
 }
 
 void GemsForAdsController::Refresh() {
-    model->ClampTimes();  // The clock may have been set back since the last frame.
+    model->ClampTimes();
     view->UpdateItems(data->Step, ShowLocked());
     UpdateTimer();
 }

@@ -29,7 +29,7 @@ public:
     static constexpr double LongestElapsedSeconds = 604800;
 
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, IClock& wallClock, Time& frameTime);
+    void Construct(RemoteConfigSource& source, GameClock& gameClock, Time& frameTime);
     void Load(DataContainer& container) override;
 
     void Tick() override;
@@ -55,7 +55,7 @@ private:
     std::vector<int> timers;
     int resetTime = 0;
     GemsForAdsData* data = nullptr;
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     Time* time = nullptr;
     float timer = 0;
     bool timerActivated = false;

@@ -5,6 +5,7 @@
 #include "colony/resources/game_resource_provider.h"
 #include "colony/screens/common/screen_flow.h"
 #include "colony/world/ant_world_controller.h"
+#include "core/flow/game_clock.h"
 #include "core/previews/object_to_render_texture_renderer.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
@@ -38,7 +39,7 @@ float FitScale(const Node& model) {
 SkinsWindowController::SkinsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal,
                                              ObjectToRenderTextureRendererController& renderer,
                                              AntWorldController& world, GameResourceProvider& resources,
-                                             SkinsModel& skins, CustomAdsService& ads, IClock& clock, Random& random,
+                                             SkinsModel& skins, CustomAdsService& ads, GameClock& clock, Random& random,
                                              Scheduler& scheduler, AntSkinsContainer& antSkinsContainer,
                                              DataContainer& dataContainer, Lazy<ISkinShop> skinShop)
     : flow(&flow),
@@ -221,7 +222,11 @@ void SkinsWindowController::UpdateTimer() {
     data->ClampTimes(now);
     const std::int64_t start = data->TimerTime.value_or(data->GetSavedAdsTime(skins->AdsCountToStartTimer()));
     const auto elapsed = static_cast<float>(std::min(now - DateTimeExtensions::FromTicks(start), LongestLockSeconds));
-    if (elapsed >= static_cast<float>(skins->AllowedTimeIntervalForAdsInARow())) return View().DisableTimer();
+    if (elapsed >= static_cast<float>(skins->AllowedTimeIntervalForAdsInARow())) {
+        // A lock that has run out is over, whatever the clock tells later.
+        data->TimerTime.reset();
+        return View().DisableTimer();
+    }
 
     if (!data->TimerTime) {
         data->AdsSavedTime.clear();

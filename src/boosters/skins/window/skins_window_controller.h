@@ -27,7 +27,7 @@ public:
 
     SkinsWindowController(ScreenFlow& flow, ShowModalWindowCommandProvider& showModal,
                           ObjectToRenderTextureRendererController& renderer, AntWorldController& world,
-                          GameResourceProvider& resources, SkinsModel& skins, CustomAdsService& ads, IClock& clock,
+                          GameResourceProvider& resources, SkinsModel& skins, CustomAdsService& ads, GameClock& clock,
                           Random& random, Scheduler& scheduler, AntSkinsContainer& antSkinsContainer,
                           DataContainer& dataContainer, Lazy<ISkinShop> skinShop);
 
@@ -62,7 +62,7 @@ private:
     const AntSkinsContainer* skinsContainer = nullptr;
     SkinsModel* skins = nullptr;
     CustomAdsService* ads = nullptr;
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     Random* random = nullptr;
     Scheduler* scheduler = nullptr;
     SkinsData* data = nullptr;

@@ -4,10 +4,10 @@
 #include "colony/screens/common/screen_flow.h"
 #include "colony/tutorials/tutor_save_data.h"
 #include "core/flow/app_events_broadcaster.h"
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "core/util/extensions.h"
 #include "core/windows/window_commands.h"
-#include "engine/host/clock.h"
 
 namespace colony {
 
@@ -116,7 +116,7 @@ Task<> TimeAwayTrigger::Open() {
     return OpenWindow();
 }
 
-void WelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock,
+void WelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, GameClock& clock,
                                       DataContainer& dataContainer, AppEventsBroadcaster& events,
                                       SceneLoader& sceneLoader, EconomyModelContainer& economy) {
     Watch({flow, windows, clock, dataContainer, events, sceneLoader}, SceneType::Game,
@@ -137,7 +137,7 @@ Task<> WelcomeBackController::OpenWindow() {
     return flow->ShowModal<WelcomeBackWindowController>();
 }
 
-void BattleWelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock,
+void BattleWelcomeBackController::Construct(ScreenFlow& flow, const WindowStackQuery& windows, GameClock& clock,
                                             DataContainer& dataContainer, AppEventsBroadcaster& events,
                                             SceneLoader& sceneLoader, EconomyModelContainer& economy) {
     Watch({flow, windows, clock, dataContainer, events, sceneLoader}, SceneType::Battle,

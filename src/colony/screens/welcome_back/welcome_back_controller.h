@@ -25,7 +25,7 @@ struct BattleComeBackData : SessionStamp {};
 struct TriggerServices {
     ScreenFlow& flow;
     const WindowStackQuery& windows;
-    IClock& clock;
+    GameClock& clock;
     DataContainer& dataContainer;
     AppEventsBroadcaster& events;
     SceneLoader& sceneLoader;
@@ -51,8 +51,7 @@ public:
         Offered,
     };
 
-    /// While the window is open, the time it offers; else up to now. At most seven days; negative if the clock has
-    /// been set back.
+    /// While the window is open, the time it offers; else up to now, by the game's clock. At most seven days.
     float SecondsAway() const;
     /// Opens the window, over the time away up to now.
     Task<> Open();
@@ -83,7 +82,7 @@ private:
     void Check();
     float SinceStamp() const;
     void StampSecondsAgo(double seconds);
-    /// A stamp that a clock set back left after now counts from now, and is saved so.
+    /// A stamp after now, which only an older build leaves, counts from now, and is saved so.
     void ClampStamp();
     Task<> ShowWindowLater();
 
@@ -91,7 +90,7 @@ private:
     SessionStamp* data = nullptr;
     const OfflineIncomeModel* model = nullptr;
     const TutorSaveData* tutorData = nullptr;
-    IClock* clock = nullptr;
+    GameClock* clock = nullptr;
     State state = State::Elsewhere;
     /// The time on offer, while `Offered`.
     float offered = 0;
@@ -103,7 +102,7 @@ public:
     /// An absence up to this long is never paid, whatever the settings say.
     static constexpr float ShortestAbsence = 10;
 
-    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock, DataContainer& dataContainer,
+    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, GameClock& clock, DataContainer& dataContainer,
                    AppEventsBroadcaster& events, SceneLoader& sceneLoader, EconomyModelContainer& economy);
 
     /// If not, the time is stamped: short absences do not add up.
@@ -116,7 +115,7 @@ private:
 
 class BattleWelcomeBackController : public TimeAwayTrigger {
 public:
-    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, IClock& clock, DataContainer& dataContainer,
+    void Construct(ScreenFlow& flow, const WindowStackQuery& windows, GameClock& clock, DataContainer& dataContainer,
                    AppEventsBroadcaster& events, SceneLoader& sceneLoader, EconomyModelContainer& economy);
 
 private:

@@ -1,9 +1,9 @@
 #include "library/quests/ui/daily_quest_window.h"
 
 #include "core/controls/maskable_progress.h"
+#include "core/flow/game_clock.h"
 #include "core/flow/tick_events_broadcaster.h"
 #include "core/util/extensions.h"
-#include "engine/host/clock.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
@@ -153,7 +153,7 @@ void DailyQuestWindow::OnLoad() {
 
 void DailyQuestWindow::Construct(TickEventsBroadcaster& tickEventsBroadcaster,
                                  DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
-                                 IClaimExtraRewardCommand& claimExtraRewardCommand, IClock& clockNow) {
+                                 IClaimExtraRewardCommand& claimExtraRewardCommand, GameClock& clockNow) {
     _tickEventsBroadcaster = &tickEventsBroadcaster;
     _dailyQuestItemMemoryPool = &dailyQuestItemMemoryPool;
     _claimExtraRewardCommand = &claimExtraRewardCommand;

@@ -87,7 +87,7 @@ private:
 class DailyQuestWindow : public BaseWindow {
 public:
     void Construct(TickEventsBroadcaster& tickEventsBroadcaster, DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
-                   IClaimExtraRewardCommand& claimExtraRewardCommand, IClock& clock);
+                   IClaimExtraRewardCommand& claimExtraRewardCommand, GameClock& clock);
 
     void ShowWithData(const DailyQuestWindowData& data);
     void DrawWindow(const DailyQuestWindowData& data);
@@ -114,8 +114,8 @@ private:
     TickEventsBroadcaster* _tickEventsBroadcaster = nullptr;
     DailyQuestItemMemoryPool* _dailyQuestItemMemoryPool = nullptr;
     IClaimExtraRewardCommand* _claimExtraRewardCommand = nullptr;
-    IClock* clock = nullptr;
-    int _refreshTime = 0;
+    GameClock* clock = nullptr;
+    std::int64_t _refreshTime = 0;
     std::vector<DailyQuestItem*> _listItems;
     bool _isOpened = false;
     Subscription ticking;
