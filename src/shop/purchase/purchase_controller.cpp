@@ -12,6 +12,7 @@
 #include "core/saves/data_container.h"
 #include "engine/base/log.h"
 #include "services/ads/custom_ads_service.h"
+#include "shop/offers/offer_models.h"
 #include "shop/products/product.h"
 #include "shop/purchase/rewarded_stage_manager.h"
 
@@ -63,6 +64,12 @@ void PurchaseController::AddItems(std::initializer_list<std::string> itemIds) {
         if (!itemId.empty() && !userProfileModel.HasItem(itemId)) userProfileModel.AddItem(itemId, 1);
     }
     Save();
+}
+
+void PurchaseController::StarterPackPurchased() {
+    auto& offer = dataContainer.GetData<StarterPackData>();
+    offer.IsPurchased = true;
+    offer.IsSelected = false;
 }
 
 void PurchaseController::AddRewardedGems() {

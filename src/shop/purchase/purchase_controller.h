@@ -59,6 +59,8 @@ public:
     /// Dresses the colony in the last one.
     void AddSkins(const std::vector<AntSkin>& skins);
     void AddOfflineTime(float seconds);
+    /// Wherever the pack was bought, its offer is over for good.
+    void StarterPackPurchased();
     void NoAdsPurchased();
     void FreeRewardPurchased();
     void NoAdsFreeRewardedPurchased();

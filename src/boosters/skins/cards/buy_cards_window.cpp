@@ -136,7 +136,7 @@ Task<> BuyCardsWindowController::TryGetCards(bool forAds) {
 
 void BuyCardsWindowController::OnGotCards(bool forAds) {
     tasks.Run(Close());
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     chest->GetCards(forAds, forAds ? chest->CardsForAds() : chest->CardsForGems());
 }
 

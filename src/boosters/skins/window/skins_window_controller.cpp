@@ -182,7 +182,7 @@ Task<> SkinsWindowController::TryGetCards(bool forAds) {
 }
 
 void SkinsWindowController::OnGotCards(bool forAds) {
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     skins->GetCards(forAds);
 }
 
@@ -195,7 +195,7 @@ Task<> SkinsWindowController::TryBuySkin(AntSkin skin) {
     const ScopeExit enable([this] { View().EnableBottomButtons(); });
     if (!co_await seller->Purchase(entry->Product)) co_return;
 
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     skins->BuySkin(skin);
     View().HideBuyButton();
 }

@@ -54,7 +54,7 @@ void MainScreenWindowController::DoInitialize() {
 }
 
 void MainScreenWindowController::ShowLevelUp() {
-    tasks.Run(flow.ShowModal<LevelUpWindowController>());
+    tasks.Run(flow.ShowModal<LevelUpWindowController>(this));
 }
 
 void MainScreenWindowController::ShowSettings() {
@@ -62,11 +62,11 @@ void MainScreenWindowController::ShowSettings() {
 }
 
 void MainScreenWindowController::NextLevel() {
-    tasks.Run(flow.ShowModal<VictoryWindowController>());
+    tasks.Run(flow.ShowModal<VictoryWindowController>(this));
 }
 
 void MainScreenWindowController::ShowRemoteLoad() {
-    tasks.Run(flow.ShowModal<RemoteLoadWindowController>());
+    tasks.Run(flow.ShowModal<RemoteLoadWindowController>(this));
 }
 
 void MainScreenWindowController::AntPowerButtonClick() {
@@ -119,7 +119,7 @@ void MainScreenWindowController::MapClicked() {
 }
 
 void MainScreenWindowController::LocationComplete() {
-    tasks.Run(flow.ChangeScreen(Tab::Map));
+    tasks.Run(flow.ChangeScreen(Tab::Map, this));
 }
 
 void MainScreenWindowController::SkinsClicked() {
