@@ -21,8 +21,9 @@ class WindowControllersFactory;
 /// - the no-ads offer after an interstitial, which the window in front has just shown;
 /// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen;
 /// - the settings, and the bottom bar's screens, from the screen in front.
-/// A window asked for by a screen (the victory, the level-up and the map of a location's end, by the main screen)
-/// waits until that screen is in front again, so none opens over another screen such as the shop.
+/// A popup asked for by a screen (the victory and the level-up, by the main screen) waits until that screen is in front
+/// again, so none opens over another screen such as the shop. A location's end, which changes the screen whichever
+/// stands, waits only for the popups.
 ///
 /// The stack changes at once when a window's turn comes; the task of each operation ends when the animations have,
 /// and dropping it neither stops them nor withdraws a window that waits. The stack is never trimmed, so a screen can

@@ -16,10 +16,10 @@ class TutorialSettingsModel;
 class ScreenFlow {
 public:
     ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-               const WindowStackQuery& windows, WindowCatalog& catalog, CustomAdsService& ads,
-               GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
-               EconomyModelContainer& economy, AntWorldController& world, TutorialSettingsModel& tutorialSettings,
-               IPopupProvider& popups, IBattleCurrencyProgress& battleCurrency);
+               const WindowStackQuery& windows, WindowCatalog& catalog, CustomAdsService& ads, GameAnalytics& analytics,
+               GameRemoteConfig& remoteConfig, GameResourceProvider& resources, EconomyModelContainer& economy,
+               AntWorldController& world, TutorialSettingsModel& tutorialSettings, IPopupProvider& popups,
+               IBattleCurrencyProgress& battleCurrency);
 
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.

@@ -119,7 +119,7 @@ void MainScreenWindowController::MapClicked() {
 }
 
 void MainScreenWindowController::LocationComplete() {
-    tasks.Run(flow.ChangeScreen(Tab::Map, this));
+    tasks.Run(flow.ChangeScreen(Tab::Map));
 }
 
 void MainScreenWindowController::SkinsClicked() {
