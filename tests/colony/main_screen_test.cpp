@@ -172,8 +172,14 @@ TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     StartColony();
     while (Economy().ExperienceModel().Level() == 1) Economy().ExperienceModel().AddExp();
     World().DebugCompleteLevel();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Sees("MapWindowView")) << "The location's end waits for the level-up";
     TapWhenShown("LevelUpWindowView/plainButton");
     driver.Until("MapWindowView");
+    // The map stands a moment with the next location open, before the ants march there.
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Sees("MapWindowView/loadingScreen"));
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
     driver.Until("MainScreenWindowView");
     EXPECT_EQ(World().CurrentLocationId(), "Picnic");
 }
