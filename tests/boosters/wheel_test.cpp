@@ -283,6 +283,21 @@ TEST_F(Wheel, TheForcedFirstShowAndTheStartChainOpenOneWheelAndItsTutorialSpinEn
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(Wheel, TimeAwayWithTheForcedWheelOpenOffersTheEarningsOnceTheWheelHasClosed) {
+    GiveSave("WheelSaveData", R"({"IsTutorComplete": false, "Spins": 1})");
+    StartColony();
+    driver.Until("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    driver.Away(3600);
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Sees("WelcomeBackWindowView")) << "Over the wheel";
+    TapWhenShown("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_FALSE(driver.Sees("WelcomeBackWindowView")) << "Over the wheel's result";
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.Until("WelcomeBackWindowView/plainButton");
+    EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(Wheel, TheForcedFirstShowWaitsForTheStartChainAndMayBeItsWheel) {
     for (const int spins : {0, 1}) {
         SCOPED_TRACE(spins);
