@@ -19,6 +19,7 @@ class WindowControllersFactory;
 /// front opens over it at once. Those that may, and why:
 /// - the mini-shop, or the starter pack in its place, for the gems that a payment of the window in front lacks;
 /// - the no-ads offer after an interstitial, which the window in front has just shown;
+/// - the remote-load window, which fetches the level that the victory or the map in front waits for;
 /// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen;
 /// - the settings, and the bottom bar's screens, from the screen in front.
 /// A popup asked for by a screen (the victory and the level-up, by the main screen) waits until that screen is in front

@@ -35,6 +35,11 @@ public:
         if (!Has<T>()) return {};
         return from ? showModal.Create().Execute<T>(*from) : showModal.Create().Execute<T>();
     }
+    /// Opens a popup at once over the window in front, for something that that window waits for.
+    template <class T>
+    Task<> ShowModalOverFront() {
+        return Has<T>() ? showModal.Create().ExecuteOverFront<T>() : Task<>();
+    }
     template <class T>
     bool Has() const {
         return catalog.Has<T>();

@@ -66,7 +66,8 @@ void MainScreenWindowController::NextLevel() {
 }
 
 void MainScreenWindowController::ShowRemoteLoad() {
-    tasks.Run(flow.ShowModal<RemoteLoadWindowController>(this));
+    // The victory or the map in front waits for the level that this window fetches.
+    tasks.Run(flow.ShowModalOverFront<RemoteLoadWindowController>());
 }
 
 void MainScreenWindowController::AntPowerButtonClick() {
