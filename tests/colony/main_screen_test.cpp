@@ -178,6 +178,7 @@ TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     driver.Until("MapWindowView");
     // The map stands a moment with the next location open, before the ants march there.
     driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("MapWindowView/Picnic"));
     EXPECT_FALSE(driver.Sees("MapWindowView/loadingScreen"));
     EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
     driver.Until("MainScreenWindowView");
