@@ -2,6 +2,7 @@
 
 #include "core/windows/window_factories.h"
 #include "engine/async/when.h"
+#include "engine/base/guards.h"
 
 namespace core {
 
@@ -58,6 +59,7 @@ Task<> WindowsController::ShowInTurn(std::string_view type, bool hideTop, const 
 void WindowsController::Pump() {
     if (pumping) return;
     pumping = true;
+    const ScopeExit done([this] { pumping = false; });
     // Each turn given changes the stack, so the search starts again from the oldest request.
     for (auto request = waiting.begin(); request != waiting.end();) {
         if (!MayOpen(request->from)) {
@@ -69,7 +71,6 @@ void WindowsController::Pump() {
         turn.Set();  // The window goes on the stack before this returns.
         request = waiting.begin();
     }
-    pumping = false;
 }
 
 Task<> WindowsController::CloseTop(bool showPrevious) {

@@ -24,7 +24,8 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
                                        EconomyModelContainer& economyModelContainer, RewardedStageManager& stageManager,
                                        AntWorldController& world, SkinsModel& skinsModel,
                                        battle::BattleCurrencyProgressModel& battleCurrency,
-                                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log)
+                                       battle::PlayerUpgradeProgressModel& armyUpgrades, StarterPackModel& starterPack,
+                                       Log& log)
     : dataContainer(dataContainer),
       userProfileModel(userProfileModel),
       resourceProvider(resourceProvider),
@@ -38,6 +39,7 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
       boosters(boosters),
       battleCurrency(battleCurrency),
       armyUpgrades(armyUpgrades),
+      starterPack(starterPack),
       log(log) {
     // The upgrade only sets its in-app factor, so the running total is kept here.
     economyModelContainer.AntPowerModel().ResetInAppMultiplier();
@@ -67,9 +69,8 @@ void PurchaseController::AddItems(std::initializer_list<std::string> itemIds) {
 }
 
 void PurchaseController::StarterPackPurchased() {
-    auto& offer = dataContainer.GetData<StarterPackData>();
-    offer.IsPurchased = true;
-    offer.IsSelected = false;
+    // Before the grant's save, so that the pack is never paid twice; its button goes at once.
+    if (!starterPack.IsPurchased()) starterPack.ActivateOffer();
 }
 
 void PurchaseController::AddRewardedGems() {

@@ -29,7 +29,7 @@ public:
                        BoosterModelContainer& boosters, EconomyModelContainer& economyModelContainer,
                        RewardedStageManager& stageManager, AntWorldController& world, SkinsModel& skinsModel,
                        battle::BattleCurrencyProgressModel& battleCurrency,
-                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log);
+                       battle::PlayerUpgradeProgressModel& armyUpgrades, StarterPackModel& starterPack, Log& log);
 
     /// Each of these saves every record.
     void AddGems(double amount);
@@ -88,6 +88,7 @@ private:
     BoosterModelContainer& boosters;
     battle::BattleCurrencyProgressModel& battleCurrency;
     battle::PlayerUpgradeProgressModel& armyUpgrades;
+    StarterPackModel& starterPack;
     Log& log;
 };
 
