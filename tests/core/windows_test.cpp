@@ -164,6 +164,9 @@ TEST_F(WindowsTest, AWindowAskedForWhileAPopupStandsWaitsItsTurnInTheOrderAsked)
     Task<> notice = ShowModal<Notice>();
     Task<> atlas = Show<Atlas>();
     Task<> again = ShowModal<Notice>();  // Asked twice, it still comes once.
+    Task<> dropped = ShowModal<Home>();
+    dropped = {};  // Withdrawn: it neither opens later nor keeps the window from being asked for again.
+    EXPECT_FALSE(Windows().IsWaiting<Home>());
     driver.Wait(1);
     EXPECT_THAT(Shown(), ElementsAre("home", "prize"));
     EXPECT_FALSE(notice.IsDone());

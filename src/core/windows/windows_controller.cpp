@@ -43,6 +43,8 @@ Task<> WindowsController::Show(std::string_view type, bool hideTop, const IWindo
 Task<> WindowsController::ShowInTurn(std::string_view type, bool hideTop, const IWindowController* from) {
     if (!MayOpen(from)) {
         const Completion<> turn = waiting.emplace_back(Request{type, from, {}}).turn;
+        // Dropped before its turn, the request is withdrawn, so that the window can be asked for again.
+        const ScopeExit withdraw([&] { std::erase_if(waiting, [&](const Request& r) { return r.turn == turn; }); });
         co_await turn.Wait();
     }
     if (type.empty()) co_return;

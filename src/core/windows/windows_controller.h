@@ -27,8 +27,8 @@ class WindowControllersFactory;
 /// stands, waits only for the popups.
 ///
 /// The stack changes at once when a window's turn comes; the task of each operation ends when the animations have,
-/// and dropping it neither stops them nor withdraws a window that waits. The stack is never trimmed, so a screen can
-/// stand on it several times. A popup that stands or waits is not asked for twice.
+/// and dropping it does not stop them, though it withdraws a window that still waits. The stack is never trimmed, so a
+/// screen can stand on it several times. A popup that stands or waits is not asked for twice.
 class WindowsController {
 public:
     WindowsController(WindowControllersFactory& factory, Scheduler& scheduler)
