@@ -98,6 +98,17 @@ TEST_F(BattleModels, AntsJoinTheStandingArmy) {
     EXPECT_EQ(Upgrades().CurrentAnts()[0].playableCount, 2);
 }
 
+TEST_F(BattleModels, AnUpgradeAtItsMaximumTakesNoSugar) {
+    const int most = Upgrades().Config().antUpgrade.maxLevel;
+    GiveSugar(SuperNumber(1, 9));
+    for (int level = 0; level < most; ++level)
+        ASSERT_TRUE(driver.Resolve<AntPurchaseService>().PurchaseAnt(SuperNumber(1)));
+    const SuperNumber held = Sugar().SoftCurrency();
+    EXPECT_FALSE(driver.Resolve<AntPurchaseService>().PurchaseAnt(SuperNumber(1)));
+    EXPECT_EQ(Upgrades().AntsLevel(), most);
+    EXPECT_EQ(Sugar().SoftCurrency(), held);
+}
+
 TEST_F(BattleModels, TheFreeUpgradeSkipsWhatCannotBeSpent) {
     PlayerUpgradeProgressModel& army = Upgrades();
     EXPECT_FALSE(army.GetFreeUpgrade(SuperNumber()).empty()) << "a player with no sugar is offered one";

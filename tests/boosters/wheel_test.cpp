@@ -5,6 +5,7 @@
 #include "boosters/wheel/wheel_window.h"
 #include "boosters/wheel/wheel_window_model.h"
 #include "boosters_fixture.h"
+#include "colony/resources/game_resource_provider.h"
 #include "core/windows/windows_controller.h"
 #include "engine/math/random.h"
 #include "engine/ui/controls/button.h"
@@ -51,18 +52,34 @@ TEST(WheelDraw, OnlyWeightedSectorsWinAndNoWeightAtAllStillDraws) {
     std::vector<WheelPrizeConfig> prizes(8);
     std::vector<WheelPrizeConfig*> sectors;
     for (WheelPrizeConfig& prize : prizes) sectors.push_back(&prize);
+    const auto all = [](const WheelPrizeConfig&) { return true; };
     prizes[2].prizeWeight = prizes[7].prizeWeight = 10;
     Random random(7);
     std::array<int, 8> wins{};
-    for (int i = 0; i < 2000; ++i) ++wins[static_cast<std::size_t>(DrawSector(sectors, random))];
+    for (int i = 0; i < 2000; ++i) ++wins[static_cast<std::size_t>(DrawSector(sectors, random, all))];
     EXPECT_EQ(wins[2] + wins[7], 2000);
     EXPECT_NEAR(wins[2], 1000, 100);
 
     prizes[2].prizeWeight = prizes[7].prizeWeight = 0;
     for (int i = 0; i < 100; ++i) {
-        const int sector = DrawSector(sectors, random);
+        const int sector = DrawSector(sectors, random, all);
         EXPECT_TRUE(sector >= 0 && sector < 8);
     }
+}
+
+TEST(WheelDraw, APrizeThatCannotPayIsNeverDrawnAndWithNoneThereIsNoDraw) {
+    std::vector<WheelPrizeConfig> prizes(8);
+    std::vector<WheelPrizeConfig*> sectors;
+    for (WheelPrizeConfig& prize : prizes) {
+        prize.prizeWeight = 10;
+        sectors.push_back(&prize);
+    }
+    prizes[3].type = PrizeType::Skin;
+    prizes[3].prizeWeight = 80;
+    const auto noCards = [](const WheelPrizeConfig& prize) { return prize.type != PrizeType::Skin; };
+    Random random(7);
+    for (int i = 0; i < 500; ++i) EXPECT_NE(DrawSector(sectors, random, noCards), 3);
+    EXPECT_EQ(DrawSector(sectors, random, [](const WheelPrizeConfig&) { return false; }), -1);
 }
 
 TEST(WheelTime, ShowsHoursAndMinutesOrMinutesAndSeconds) {
@@ -171,6 +188,40 @@ TEST_F(Wheel, TheResultReadsThePrizeAndEachMultiplierAsNumbersInEveryLanguage) {
     }
 }
 
+TEST_F(Wheel, WithEveryFreeSkinWonNoCardIsDrawnAndWithNothingElseTheSpinIsNotTaken) {
+    ServeConfig(R"({"Wheel_Prizes": "{\"value\": [\"skin_card\", \"skin_card\", \"skin_card\", \"skin_card\", )"
+                R"(\"skin_card\", \"skin_card\", \"skin_card\", \"gems_small\"]}"})");
+    GiveSpins(3);
+    StartColony();
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    auto& skins = driver.Resolve<SkinsModel>();
+    for (auto& [skin, progress] : Record<SkinsData>().SkinsProgress) {
+        const SkinsModel::SkinSettings* settings = skins.FindSettings(skin);
+        if (settings && !settings->IsPaid() && progress.IsLocked()) skins.UnlockSkin(skin);
+    }
+    ASSERT_FALSE(driver.Resolve<AntWithChestBonusModel>().HasCardsToGive());
+    auto& resources = driver.Resolve<GameResourceProvider>();
+    const SuperNumber gems = resources.GetResourceValue(ResourceType::gem);
+    driver.Tap("MainScreenWindowView/wheel/button");
+    for (int spin = 0; spin < 2; ++spin) {
+        TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+        TapWhenShown("WheelResultWindowView/plainButton");
+        driver.UntilGone("WheelResultWindowView");
+    }
+    EXPECT_EQ(resources.GetResourceValue(ResourceType::gem), gems + SuperNumber(2 * 5.f)) << "Gems, never a card";
+
+    // With nothing but cards on the wheel, a spin is not taken at all.
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.UntilGone("WheelOfFortuneWindowView");
+    Model().Prizes().GetPrizeById("gems_small")->type = PrizeType::Skin;
+    driver.Tap("MainScreenWindowView/wheel/button");
+    TapWhenShown("WheelOfFortuneWindowView/freeSpinButton");
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Sees("WheelResultWindowView"));
+    EXPECT_EQ(Model().Spins(), 1);
+}
+
 TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {
     ServeEverySector("skin_card");
     GiveSpins(2);
@@ -229,6 +280,21 @@ TEST_F(Wheel, TheForcedFirstShowAndTheStartChainOpenOneWheelAndItsTutorialSpinEn
     driver.Quit();
     StartColony();
     driver.Wait(3);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(Wheel, TimeAwayWithTheForcedWheelOpenOffersTheEarningsOnceTheWheelHasClosed) {
+    GiveSave("WheelSaveData", R"({"IsTutorComplete": false, "Spins": 1})");
+    StartColony();
+    driver.Until("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    driver.Away(3600);
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Sees("WelcomeBackWindowView")) << "Over the wheel";
+    TapWhenShown("WheelOfFortuneWindowView/fakeFreeSpinButton");
+    TapWhenShown("WheelResultWindowView/plainButton");
+    EXPECT_FALSE(driver.Sees("WelcomeBackWindowView")) << "Over the wheel's result";
+    TapWhenShown("WheelOfFortuneWindowView/noThanksButton");
+    driver.Until("WelcomeBackWindowView/plainButton");
     EXPECT_FALSE(IsOpen());
 }
 

@@ -1,6 +1,8 @@
 #include "colony/screens/game_screen/game_screen_window.h"
 #include "colony/screens/map/map_location_view.h"
+#include "colony/screens/victory/victory_window_controller.h"
 #include "core/flow/app_events_broadcaster.h"
+#include "core/windows/windows_controller.h"
 #include "engine/ui/rect_transform.h"
 #include "services/ads/ads_data.h"
 #include "services/analytics/analytics_names.h"
@@ -143,13 +145,42 @@ TEST_F(MainScreen, TheMapTravelsOnlyToLocationsThatAreOpen) {
     EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
 }
 
+TEST_F(MainScreen, ALevelEatenWhileAPopupOrAnotherScreenIsInFrontOpensItsVictoryOnceTheColonyIsBack) {
+    StartColony();
+    const auto victory = [&] { return driver.Resolve<WindowsController>().IsOpen<VictoryWindowController>(); };
+    Tap("settingsButton");
+    driver.Until("SettingsWindowView/closeButton");
+    World().DebugCompleteLevel();
+    driver.Wait(3);
+    EXPECT_FALSE(victory()) << "Over the settings";
+    TapWhenShown("SettingsWindowView/closeButton");
+    driver.Until("VictoryWindowView/claimButton");
+    TapWhenShown("VictoryWindowView/claimButton");
+    driver.UntilGone("VictoryWindowView", 20);
+
+    Tap("storeButton");
+    driver.Until("ShopWindowView/colonyButton");
+    World().DebugCompleteLevel();
+    driver.Wait(3);
+    EXPECT_FALSE(victory()) << "Over the shop";
+    TapWhenShown("ShopWindowView/colonyButton");
+    driver.Until("VictoryWindowView/claimButton");
+}
+
 TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 4}}})");
     StartColony();
     while (Economy().ExperienceModel().Level() == 1) Economy().ExperienceModel().AddExp();
     World().DebugCompleteLevel();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Sees("MapWindowView")) << "The location's end waits for the level-up";
     TapWhenShown("LevelUpWindowView/plainButton");
     driver.Until("MapWindowView");
+    // The map stands a moment with the next location open, before the ants march there.
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("MapWindowView/Picnic"));
+    EXPECT_FALSE(driver.Sees("MapWindowView/loadingScreen"));
+    EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
     driver.Until("MainScreenWindowView");
     EXPECT_EQ(World().CurrentLocationId(), "Picnic");
 }

@@ -151,8 +151,8 @@ TEST_F(WorldTest, TheLastLevelCompletesALocationAndLeavingItPays) {
     EXPECT_EQ(Record<WorldSaveData>().GetSave("Forest").State, LocationState::complete);
     EXPECT_EQ(Record<WorldSaveData>().GetSave("Picnic").State, LocationState::active);
 
-    UntilLoaded();  // The map has opened, and travels on.
-    EXPECT_EQ(World().CurrentLocation()->LocationId, "Picnic");
+    // The map opens, stands a moment with the next location open, and travels on.
+    driver.Until([&] { return World().IsLoaded() && World().CurrentLocation()->LocationId == "Picnic"; }, 20);
     EXPECT_EQ(Held(ResourceType::gem), 5);
     EXPECT_EQ(Record<WorldSaveData>().GetSave("Forest").LevelNumber, 0);
     EXPECT_EQ(Economy().AntPowerModel().Power(),

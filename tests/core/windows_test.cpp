@@ -14,7 +14,10 @@ using testing::HasSubstr;
 
 template <class Base>
 struct Watched : Base {
-    void SetViewInteractable(bool value) override { interactable = value; }
+    void SetViewInteractable(bool value) override {
+        Base::SetViewInteractable(value);
+        interactable = value;
+    }
     bool interactable = false;
 };
 
@@ -68,6 +71,11 @@ protected:
     Task<> ShowModal() {
         return Services().Resolve<ShowModalWindowCommandProvider>().Create().Execute<T>();
     }
+    /// Asked for by the window `From`, which must have been shown.
+    template <class T, class From>
+    Task<> ShowModalFrom() {
+        return Services().Resolve<ShowModalWindowCommandProvider>().Create().Execute<T>(*Windows().TryGet<From>());
+    }
     Task<> Hide() { return Services().Resolve<HideWindowCommandProvider>().Create().Execute(); }
     Task<> HideModal() { return Services().Resolve<HideModalWindowCommandProvider>().Create().Execute(); }
     WindowsController& Windows() { return Services().Resolve<WindowsController>(); }
@@ -115,7 +123,7 @@ TEST_F(WindowsTest, AShowAndAHideThatOverlapEndAsTheLaterSays) {
     Finish(ShowModal<Prize>());
     EXPECT_THAT(Shown(), ElementsAre("prize"));
 
-    const Task<> opening = ShowModal<Notice>();
+    const Task<> opening = ShowModalFrom<Notice, Prize>();
     Finish(HideModal());
     driver.Wait(1);
     EXPECT_THAT(Shown(), ElementsAre("prize"));
@@ -125,7 +133,7 @@ TEST_F(WindowsTest, AShowAndAHideThatOverlapEndAsTheLaterSays) {
 TEST_F(WindowsTest, AWindowClosesItselfOnceWhateverLiesOverIt) {
     Finish(Show<Home>());
     Finish(ShowModal<Prize>());
-    Finish(ShowModal<Notice>());
+    Finish(ShowModalFrom<Notice, Prize>());
     Finish(Windows().TryGet<Prize>()->Close());
     Finish(Windows().TryGet<Prize>()->Close());
     EXPECT_THAT(Shown(), ElementsAre("home", "notice"));
@@ -148,6 +156,61 @@ TEST_F(WindowsTest, AWindowClosesItselfOnceWhateverLiesOverIt) {
     Finish(Hide());
     EXPECT_THAT(Shown(), ElementsAre("atlas"));
     EXPECT_EQ(Windows().OpenedWindows().size(), 2u);
+}
+
+TEST_F(WindowsTest, AWindowAskedForWhileAPopupStandsWaitsItsTurnInTheOrderAsked) {
+    Finish(Show<Home>());
+    Finish(ShowModal<Prize>());
+    Task<> notice = ShowModal<Notice>();
+    Task<> atlas = Show<Atlas>();
+    Task<> again = ShowModal<Notice>();  // Asked twice, it still comes once.
+    Task<> dropped = ShowModal<Home>();
+    dropped = {};  // Withdrawn: it neither opens later nor keeps the window from being asked for again.
+    EXPECT_FALSE(Windows().IsWaiting<Home>());
+    driver.Wait(1);
+    EXPECT_THAT(Shown(), ElementsAre("home", "prize"));
+    EXPECT_FALSE(notice.IsDone());
+    EXPECT_TRUE(again.IsDone());
+
+    Finish(Windows().TryGet<Prize>()->Close());
+    EXPECT_THAT(Shown(), ElementsAre("home", "notice"));
+    EXPECT_FALSE(atlas.IsDone()) << "A screen waits as a popup does";
+    Finish(std::move(notice));
+    Finish(HideModal());
+    Finish(std::move(atlas));
+    EXPECT_THAT(Shown(), ElementsAre("atlas"));
+    EXPECT_EQ(Windows().OpenedWindows().size(), 2u);
+
+    // One asked for by a screen waits until that screen is in front again, whatever else may open meanwhile.
+    Task<> byHome = ShowModalFrom<Prize, Home>();
+    driver.Wait(1);
+    EXPECT_THAT(Shown(), ElementsAre("atlas"));
+    Finish(Show<Home>());
+    Finish(std::move(byHome));
+    EXPECT_THAT(Shown(), ElementsAre("home", "prize"));
+
+    // The window in front opens one of its own at once, and a step of the game waits for both.
+    Task<> turn = Services().Resolve<WindowStackQuery>().Turn();
+    Finish(ShowModalFrom<Notice, Prize>());
+    EXPECT_THAT(Shown(), ElementsAre("home", "prize", "notice"));
+    Finish(HideModal());
+    EXPECT_FALSE(turn.IsDone());
+    Finish(HideModal());
+    Finish(std::move(turn));
+}
+
+TEST_F(WindowsTest, AWindowsButtonsAnswerOnlyOnceItIsOpen) {
+    Finish(Show<Home>());
+    Task<> opening = ShowModal<Prize>();
+    const auto* group = Windows().TryGet<Prize>()->View().GetNode().TryGet<CanvasGroup>();
+    ASSERT_TRUE(group);
+    driver.Wait(0.05);
+    EXPECT_FALSE(group->interactable) << "While it scales in";
+    Finish(std::move(opening));
+    EXPECT_TRUE(group->interactable);
+    Task<> closing = HideModal();
+    EXPECT_FALSE(group->interactable);
+    Finish(std::move(closing));
 }
 
 TEST_F(WindowsTest, MistakesInTheRegistryAreNamed) {

@@ -9,6 +9,7 @@
 #include "shop/offers/all_offer_controller.h"
 #include "shop/purchase/rewarded_stage_manager.h"
 #include "shop/purchase/sale_manager.h"
+#include "shop/window/shop_window_model.h"
 #include "shop_fixture.h"
 
 namespace tests {
@@ -65,6 +66,23 @@ TEST_F(OffersTest, TheStartChainOffersTheStarterPackWhichIsBoughtOnceForGood) {
     Restart();
     driver.Wait(3);
     EXPECT_FALSE(driver.Sees("StarterPackWindowView")) << "A bought pack is not offered again";
+}
+
+TEST_F(OffersTest, AStarterPackBoughtInTheShopIsNeverOfferedAgain) {
+    StartColony();
+    ASSERT_TRUE(Buy("starter_pack").IsSuccess());
+    EXPECT_TRUE(Record<StarterPackData>().IsPurchased);
+    EXPECT_FALSE(StarterPack().IsAvailable());
+    auto& shop = driver.Resolve<ShopWindowModel>();
+    shop.UpdateProducts();
+    const ShopWindowData data = shop.GetData();
+    const ProductModel* offered = data.Find("starter_pack");
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->IsPurchased) << "The shop's offers show it bought";
+
+    Restart();
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Sees("StarterPackWindowView"));
 }
 
 TEST_F(OffersTest, APeriodThatEndsWhileTheGameIsClosedCoolsDownFromItsEnd) {

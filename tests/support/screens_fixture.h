@@ -12,7 +12,8 @@ struct RecordingPopups final : IPopupProvider {
     Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) override {
         calls.push_back("mini-shop " + gemsNeeded.ToLine());
         WindowsController& windows = driver->Resolve<WindowsController>();
-        co_await windows.ShowWindow<app::SettingsWindowController>();
+        // As the real one, over the window that lacks the gems.
+        co_await windows.ShowWindow<app::SettingsWindowController>(windows.Front());
         co_await windows.HideWindow();
     }
     Task<> ShowNoAdsPopup() override {

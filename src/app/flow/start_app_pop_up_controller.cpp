@@ -44,10 +44,10 @@ std::vector<StartAppPopUpController::Stage> StartAppPopUpController::Stages() co
         {[this] { return welcomeBack->IsWindowOpen() || welcomeBack->IsReady(); },
          [this] { return welcomeBack->IsWindowOpen() ? Task<>() : welcomeBack->Open(); },
          &callbacks->OnWelcomePopUpClose},
-        // The wheel may have opened by itself already: the chain then waits for that one to close.
-        {[this] { return windows->IsOpen<Wheel>() || wheel->Spins() > 0; },
-         [this] { return windows->IsOpen<Wheel>() ? Task<>() : flow->ShowModal<Wheel>(); },
-         &callbacks->OnWheelPopUpClose},
+        // The wheel may stand or wait already, opened by itself: the window stack then opens no second one, and the
+        // chain waits for that one to close.
+        {[this] { return windows->IsOpen<Wheel>() || windows->IsWaiting<Wheel>() || wheel->Spins() > 0; },
+         [this] { return flow->ShowModal<Wheel>(); }, &callbacks->OnWheelPopUpClose},
     };
 }
 

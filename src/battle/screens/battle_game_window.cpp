@@ -61,6 +61,7 @@ void BattleGameWindowView::OnLoad() {
 }
 
 void BattleGameWindowView::SetViewInteractable(bool isInteractable) {
+    BaseWindowView::SetViewInteractable(isInteractable);
     fightButton->interactable = isInteractable;
     bottomCanvas->interactable = isInteractable;
 }

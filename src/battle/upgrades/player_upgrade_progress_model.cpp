@@ -136,7 +136,7 @@ std::string PlayerUpgradeProgressModel::GetFreeUpgrade(SuperNumber bank) const {
         candidate = Power;
         price = CurrentPowerCost();
     }
-    if ((candidate.empty() || CurrentAntCost() > price) && save->CountLevel < upgradeConfig.antUpgrade.maxLevel) {
+    if ((candidate.empty() || CurrentAntCost() > price) && CountUpgradeAvailable()) {
         candidate = Count;
         price = CurrentAntCost();
     }

@@ -32,7 +32,9 @@ void UpgradesAnalyticsController::OnUpgrade(SuperNumber coinsMinus, int upgradeL
 }
 
 bool UpgradePurchaseService::PurchasePower(SuperNumber price) {
-    if (!upgradePaymentService.RemoveCurrencyForUpgrade(price)) return false;
+    // At its maximum a level would be paid for and never given.
+    if (!playerUpgradeProgressModel.PowerUpgradeAvailable() || !upgradePaymentService.RemoveCurrencyForUpgrade(price))
+        return false;
     playerUpgradeProgressModel.IncreasePower();
     upgradesAnalyticsController.OnUpgrade(price, playerUpgradeProgressModel.PowerLevel(),
                                           BattleModeUpgradeTypes::strength);
@@ -40,14 +42,16 @@ bool UpgradePurchaseService::PurchasePower(SuperNumber price) {
 }
 
 bool UpgradePurchaseService::PurchaseHealth(SuperNumber price) {
-    if (!upgradePaymentService.RemoveCurrencyForUpgrade(price)) return false;
+    if (!playerUpgradeProgressModel.HealthUpgradeAvailable() || !upgradePaymentService.RemoveCurrencyForUpgrade(price))
+        return false;
     playerUpgradeProgressModel.IncreaseHealth();
     upgradesAnalyticsController.OnUpgrade(price, playerUpgradeProgressModel.HealthLevel(), BattleModeUpgradeTypes::xp);
     return true;
 }
 
 bool AntPurchaseService::PurchaseAnt(SuperNumber price) {
-    if (!upgradePaymentService.RemoveCurrencyForUpgrade(price)) return false;
+    if (!playerUpgradeProgressModel.CountUpgradeAvailable() || !upgradePaymentService.RemoveCurrencyForUpgrade(price))
+        return false;
     playerUpgradeProgressModel.IncreaseAnts();
     upgradesAnalyticsController.OnUpgrade(price, playerUpgradeProgressModel.AntsLevel(), BattleModeUpgradeTypes::ants);
     return true;

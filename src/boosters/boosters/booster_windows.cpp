@@ -100,14 +100,19 @@ void BoosterWindow::Fill() {
     }
 }
 
+bool BoosterWindow::HasRoom() const {
+    const auto& power = boosters->AntPowerModel();
+    return !IsPower() || power.Duration() < power.MaxDuration();
+}
+
 void BoosterWindow::LockView(bool isAvailable) {
     // Also the ant-power window, open while its effect runs, takes a video to add time.
-    View().SetButtonLock(!isAvailable);
+    View().SetButtonLock(!isAvailable || !HasRoom());
 }
 
 Task<> BoosterWindow::TryActivateBooster(bool forAds) {
     const auto claim = busy.TryEnter();
-    if (!claim) co_return;
+    if (!claim || !HasRoom()) co_return;
 
     if (forAds) {
         if (!ads->IsRewardedAvailable()) co_return;

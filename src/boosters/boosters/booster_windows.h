@@ -35,6 +35,8 @@ private:
     BoosterWindowView& View() const { return static_cast<BoosterWindowView&>(*windowView); }
     bool IsPower() const { return kind.shows == BoosterWindowKind::Shows::Power; }
     bool IsFree() const { return kind.shows == BoosterWindowKind::Shows::Gems; }
+    /// The ant-power booster's time stops at its cap: time bought there would be paid for and never given.
+    bool HasRoom() const;
     void Fill();
     void LockView(bool isAvailable);
     Task<> TryActivateBooster(bool forAds);

@@ -65,8 +65,9 @@ void WheelButtonController::HoldForcedShow() {
 }
 
 void WheelButtonController::ShowPopUp() {
-    // The start popups may have opened it already; a second push would stack it twice.
-    if (windows->IsOpen<WheelOfFortuneWindowController>()) return;
+    // The start popups may have asked for it already.
+    if (windows->IsOpen<WheelOfFortuneWindowController>() || windows->IsWaiting<WheelOfFortuneWindowController>())
+        return;
     tasks.Run(flow->ShowModal<WheelOfFortuneWindowController>());
     OnPopUpShow();
 }

@@ -13,6 +13,10 @@ SuperNumber WheelPrizeActivator::Amount(const WheelPrizeConfig& prize) const {
     return prize.prizeValue;
 }
 
+bool WheelPrizeActivator::CanPay(const WheelPrizeConfig& prize) const {
+    return prize.type != PrizeType::Skin || chest.HasCardsToGive();
+}
+
 void WheelPrizeActivator::ActivatePrize(const WheelPrizeConfig& prize, int multiplier) {
     const auto times = static_cast<float>(multiplier);
     switch (prize.type) {

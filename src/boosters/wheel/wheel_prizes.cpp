@@ -58,18 +58,25 @@ std::vector<WheelPrizeConfig*> WheelPrizeDatabase::GetPrizes() {
     return sectors;
 }
 
-int DrawSector(const std::vector<WheelPrizeConfig*>& sectors, Random& random) {
+int DrawSector(const std::vector<WheelPrizeConfig*>& sectors, Random& random,
+               const std::function<bool(const WheelPrizeConfig&)>& canPay) {
+    std::vector<int> payable;
     int total = 0;
-    for (const WheelPrizeConfig* prize : sectors) total += std::max(0, prize->prizeWeight);
-    if (total <= 0) return random.Range(0, static_cast<int>(sectors.size()));
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        if (!canPay(*sectors[i])) continue;
+        payable.push_back(static_cast<int>(i));
+        total += std::max(0, sectors[i]->prizeWeight);
+    }
+    if (payable.empty()) return -1;
+    if (total <= 0) return payable[static_cast<std::size_t>(random.Range(0, static_cast<int>(payable.size())))];
 
     const int roll = random.Range(0, total);
     int sum = 0;
-    for (std::size_t i = 0; i < sectors.size(); ++i) {
-        sum += std::max(0, sectors[i]->prizeWeight);
-        if (sum > roll) return static_cast<int>(i);
+    for (const int i : payable) {
+        sum += std::max(0, sectors[static_cast<std::size_t>(i)]->prizeWeight);
+        if (sum > roll) return i;
     }
-    return static_cast<int>(sectors.size()) - 1;
+    return payable.back();
 }
 
 }  // namespace boosters

@@ -58,8 +58,9 @@ private:
     Log* log = nullptr;
 };
 
-/// The sector that a draw by weight picks; a prize of weight 0 never wins. With no weight at all, every sector is as
-/// likely.
-int DrawSector(const std::vector<WheelPrizeConfig*>& sectors, Random& random);
+/// The sector that a draw by weight picks among those whose prize `canPay`; a prize of weight 0 never wins. With no
+/// weight among them, each of them is as likely. -1 when no prize can pay.
+int DrawSector(const std::vector<WheelPrizeConfig*>& sectors, Random& random,
+               const std::function<bool(const WheelPrizeConfig&)>& canPay);
 
 }  // namespace boosters

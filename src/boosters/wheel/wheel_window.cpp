@@ -92,10 +92,17 @@ void WheelOfFortuneWindowController::FakeSpin() {
     tasks.Run(TrySpin(false));
 }
 
-WheelPrizeConfig& WheelOfFortuneWindowController::DrawPrize() {
-    WheelPrizeConfig& prize = *prizes[static_cast<std::size_t>(DrawSector(prizes, *random))];
+bool WheelOfFortuneWindowController::CanPay(const WheelPrizeConfig& prize) const {
+    return activator->CanPay(prize);
+}
+
+WheelPrizeConfig* WheelOfFortuneWindowController::DrawPrize() {
+    // A prize that would give nothing is never drawn: another sector's stands in.
+    const int sector = DrawSector(prizes, *random, [this](const WheelPrizeConfig& prize) { return CanPay(prize); });
+    if (sector < 0) return nullptr;
+    WheelPrizeConfig& prize = *prizes[static_cast<std::size_t>(sector)];
     if (prize.type == PrizeType::Skin) prize.AntSkinPrize = chest->GetCardType();
-    return prize;
+    return &prize;
 }
 
 const SkinsModel::SkinSettings* WheelOfFortuneWindowController::PrizeSkin(const WheelPrizeConfig& prize) const {
@@ -108,12 +115,16 @@ const SkinsModel::SkinSettings* WheelOfFortuneWindowController::PrizeSkin(const 
 Task<> WheelOfFortuneWindowController::TrySpin(bool forGems) {
     // A second tap while the wheel turns, or before its prize is taken, would pay and draw again.
     const auto claim = busy.TryEnter();
-    if (!claim || IsBusy() || prizes.empty()) co_return;
+    // Where no prize can pay, the spin is not taken.
+    const auto payable = [this](const WheelPrizeConfig* prize) { return CanPay(*prize); };
+    if (!claim || IsBusy() || std::none_of(prizes.begin(), prizes.end(), payable)) co_return;
     if (forGems) {
         if (!co_await flow->CanPayGems(model->SpinCost())) co_return;
         resources->SubtractResource(ResourceType::gem, model->SpinCost());
     }
-    WheelPrizeConfig& prize = DrawPrize();
+    WheelPrizeConfig* drawn = DrawPrize();
+    if (!drawn) co_return;
+    WheelPrizeConfig& prize = *drawn;
     currentPrize = &prize;
     isSpinning = true;
     RefreshClose();

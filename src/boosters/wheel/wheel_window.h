@@ -27,7 +27,9 @@ private:
     void LockView(bool isAvailable);
     void FakeSpin();
     Task<> TrySpin(bool forGems);
-    WheelPrizeConfig& DrawPrize();
+    bool CanPay(const WheelPrizeConfig& prize) const;
+    /// Null when no prize can pay.
+    WheelPrizeConfig* DrawPrize();
     void SpinComplete(bool forGems);
     /// The skin whose card a skin prize gives, while that skin is still to be won.
     const SkinsModel::SkinSettings* PrizeSkin(const WheelPrizeConfig& prize) const;

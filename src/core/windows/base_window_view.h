@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/view_transition.h"
+#include "engine/ui/canvas.h"
 
 namespace core {
 
@@ -19,8 +20,11 @@ public:
         SetActive(false);
         return {};
     }
-    /// Off while it comes and goes.
-    virtual void SetViewInteractable(bool /*isInteractable*/) {}
+    /// Off while it comes and goes, so that its buttons answer only once it is open. A `CanvasGroup` on its node
+    /// locks them all; a view that locks only some overrides this and calls it.
+    virtual void SetViewInteractable(bool isInteractable) {
+        if (auto* group = GetNode().TryGet<CanvasGroup>()) group->interactable = isInteractable;
+    }
 };
 
 /// A window that comes and goes by the `ScreenAnimator` of its node, as "ui/kit/popup" has one.
@@ -29,7 +33,7 @@ public:
     void Initialize() override { transition.Initialize(GetNode()); }
     Task<> Show() override {
         co_await BaseWindowView::Show();
-        co_await transition.Show(true);
+        co_await transition.Show(true, false);
     }
     Task<> Hide() override { return transition.Hide(true); }
 

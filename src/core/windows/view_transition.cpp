@@ -9,13 +9,14 @@ void ViewTransition::Initialize(Node& viewNode) {
     screenAnimatorCommandFactory = {node->TryGet<ScreenAnimator>()};
 }
 
-void ViewTransition::Begin(bool showing) {
+void ViewTransition::Begin(bool showing, bool unlock) {
     ++transitions;
-    if (auto* group = node->TryGet<CanvasGroup>()) group->interactable = showing;
+    auto* group = node->TryGet<CanvasGroup>();
+    if (group && (!showing || unlock)) group->interactable = showing;
 }
 
-Task<> ViewTransition::Show(bool animated) {
-    Begin(true);
+Task<> ViewTransition::Show(bool animated, bool unlock) {
+    Begin(true, unlock);
     if (animated) return screenAnimatorCommandFactory.CreateShowScreenCommand().Execute();
     // The last hide may have left it faded or moved away.
     if (ScreenAnimator* animator = screenAnimatorCommandFactory.screenAnimator) animator->SkipShow();
@@ -23,7 +24,7 @@ Task<> ViewTransition::Show(bool animated) {
 }
 
 Task<> ViewTransition::Hide(bool animated) {
-    Begin(false);
+    Begin(false, false);
     const unsigned transition = transitions;
     if (animated) co_await screenAnimatorCommandFactory.CreateHideScreenCommand().Execute();
     if (transition == transitions) node->SetActive(false);

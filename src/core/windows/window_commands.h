@@ -5,6 +5,10 @@
 /// How the game opens and closes windows: `tasks.Run(showModal.Create().Execute<SettingsWindowController>())`, where
 /// `showModal` is an injected provider. A window that closes itself calls its own `Close` instead. Outside this folder
 /// and the installers nothing holds the `WindowsController` itself; `WindowStackQuery` answers what flows ask of it.
+///
+/// A window waits its turn (see `WindowsController`): `Execute<T>()` is for the game, which it opens once no popup
+/// stands; `Execute<T>(window)` for a window that asks for another, which opens once the asking one is in front;
+/// `ExecuteOverFront<T>()` for one that serves the window in front, such as the mini-shop, which opens at once.
 namespace core {
 
 template <class Command>
@@ -26,6 +30,14 @@ public:
     Task<> Execute() const {
         return windows.ShowWindow<T>();
     }
+    template <class T>
+    Task<> Execute(const IWindowController& from) const {
+        return windows.ShowWindow<T>(&from);
+    }
+    template <class T>
+    Task<> ExecuteOverFront() const {
+        return windows.ShowWindow<T>(windows.Front());
+    }
 
 private:
     friend class WindowCommandProvider<ShowWindowCommand>;
@@ -38,6 +50,14 @@ public:
     template <class T>
     Task<> Execute() const {
         return windows.ShowModalWindow<T>();
+    }
+    template <class T>
+    Task<> Execute(const IWindowController& from) const {
+        return windows.ShowModalWindow<T>(&from);
+    }
+    template <class T>
+    Task<> ExecuteOverFront() const {
+        return windows.ShowModalWindow<T>(windows.Front());
     }
 
 private:
@@ -108,7 +128,13 @@ public:
     bool IsOnTop() const {
         return windows.IsOnTop<T>();
     }
-    bool AnyOpen() const { return !windows.OpenedWindows().empty(); }
+    template <class T>
+    bool IsWaiting() const {
+        return windows.IsWaiting<T>();
+    }
+    bool AnyOpen() const { return windows.Front() != nullptr; }
+    /// Ends when a window asked for now, by `from` or by the game, would open.
+    Task<> Turn(const IWindowController* from = nullptr) const { return windows.Turn(from); }
 
 private:
     WindowsController& windows;

@@ -1,32 +1,52 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
 #include "core/windows/base_window_controller.h"
+#include "engine/async/completion.h"
 
 namespace core {
 
 class WindowControllersFactory;
 
-/// One controller for each type of window, and the stack of open ones. The stack changes at once; the task of each
-/// operation ends when the animations have, and dropping it does not stop them. The stack is never trimmed, so a
-/// screen can stand on it several times. The game reaches it through the commands of window_commands.h.
+/// One controller for each type of window, and the stack of open ones. The game reaches it through the commands of
+/// window_commands.h.
+///
+/// One window at a time: a window asked for while a popup stands (on top, or under a screen that a popup opened, as
+/// the mini-shop) waits its turn, in the order asked, and so does a screen. Only a window opened from the window in
+/// front opens over it at once. Those that may, and why:
+/// - the mini-shop, or the starter pack in its place, for the gems that a payment of the window in front lacks;
+/// - the no-ads offer after an interstitial, which the window in front has just shown;
+/// - the remote-load window, which fetches the level that the victory or the map in front waits for;
+/// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen;
+/// - the settings, and the bottom bar's screens, from the screen in front.
+/// A popup asked for by a screen (the victory and the level-up, by the main screen) waits until that screen is in front
+/// again, so none opens over another screen such as the shop. A location's end, which changes the screen whichever
+/// stands, waits only for the popups.
+///
+/// The stack changes at once when a window's turn comes; the task of each operation ends when the animations have,
+/// and dropping it does not stop them, though it withdraws a window that still waits. The stack is never trimmed, so a
+/// screen can stand on it several times. A popup that stands or waits is not asked for twice.
 class WindowsController {
 public:
     WindowsController(WindowControllersFactory& factory, Scheduler& scheduler)
         : windowControllersFactory(factory), tasks(scheduler) {}
 
-    /// Hides the top window, which stays on the stack, and shows T.
+    /// Hides the top window, which stays on the stack, and shows T. `from` is the window that asks, if one does.
     template <class T>
-    Task<> ShowWindow() {
-        return Show(TypeName<T>(), true);
+    Task<> ShowWindow(const IWindowController* from = nullptr) {
+        return Show(TypeName<T>(), true, from);
     }
     /// Shows T over the top window.
     template <class T>
-    Task<> ShowModalWindow() {
-        return Show(TypeName<T>(), false);
+    Task<> ShowModalWindow(const IWindowController* from = nullptr) {
+        return Show(TypeName<T>(), false, from);
     }
+    /// Ends when a window asked for now by `from` would open: for a step, such as an interstitial, that belongs to a
+    /// window's opening.
+    Task<> Turn(const IWindowController* from = nullptr) { return Show({}, false, from); }
     /// Closes the top window and shows the one below again.
     Task<> HideWindow() { return CloseTop(true); }
     /// Closes the top window only.
@@ -37,14 +57,22 @@ public:
     /// Whether it is on the stack, shown or hidden by one above it.
     template <class T>
     bool IsOpen() const {
-        return std::find(openedWindows.begin(), openedWindows.end(), Find(TypeName<T>())) != openedWindows.end();
+        const WindowController* window = Find(TypeName<T>());
+        return std::any_of(opened.begin(), opened.end(), [&](const Entry& entry) { return entry.window == window; });
     }
     template <class T>
     bool IsOnTop() const {
-        return !openedWindows.empty() && openedWindows.back() == Find(TypeName<T>());
+        return !opened.empty() && opened.back().window == Find(TypeName<T>());
     }
+    /// Whether it waits for its turn.
+    template <class T>
+    bool IsWaiting() const {
+        return IsWaiting(TypeName<T>());
+    }
+    /// The window in front; null with none.
+    const IWindowController* Front() const { return opened.empty() ? nullptr : opened.back().window; }
     /// From the bottom up.
-    const std::vector<IWindowController*>& OpenedWindows() const { return openedWindows; }
+    std::vector<IWindowController*> OpenedWindows() const;
     /// Null until it has been shown.
     template <class T>
     T* TryGet() const {
@@ -52,13 +80,31 @@ public:
     }
 
 private:
+    struct Entry {
+        IWindowController* window;
+        bool popup;
+    };
+    struct Request {
+        std::string_view type;
+        const IWindowController* from;
+        Completion<> turn;
+    };
+
     WindowController* Find(std::string_view type) const;
-    Task<> Show(std::string_view type, bool hideTop);
+    bool IsWaiting(std::string_view type) const;
+    bool PopupStands() const;
+    bool MayOpen(const IWindowController* from) const;
+    Task<> Show(std::string_view type, bool hideTop, const IWindowController* from);
+    Task<> ShowInTurn(std::string_view type, bool hideTop, const IWindowController* from);
+    /// Gives the turn to each waiting request that may open now, in the order asked.
+    void Pump();
     Task<> CloseTop(bool showPrevious);
 
     WindowControllersFactory& windowControllersFactory;
     std::map<std::string_view, std::unique_ptr<WindowController>> windows;
-    std::vector<IWindowController*> openedWindows;
+    std::vector<Entry> opened;
+    std::deque<Request> waiting;
+    bool pumping = false;
     TaskScope tasks;
 };
 

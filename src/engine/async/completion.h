@@ -30,6 +30,9 @@ public:
 
     Task<T> Wait() const { return WaitFor(state); }
 
+    /// Copies are equal: they share one result.
+    bool operator==(const Completion&) const = default;
+
 private:
     struct State {
         std::optional<Stored> value;

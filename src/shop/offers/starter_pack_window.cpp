@@ -126,7 +126,8 @@ Task<> StarterPackWindowController::OnBuyPressed(std::string id) {
     }
     const PurchaseResult result = co_await shoppingService.RequestPurchaseAsync(chosen);
     if (!result.IsSuccess()) co_return;
-    model.ActivateOffer();
+    // The grant has ended the offer already, as it does wherever the pack is bought.
+    if (!model.IsPurchased()) model.ActivateOffer();
     gameAnalytics.PopUp(PopUpStates::accept, popupName, PopUpAcceptTypes::inapp);
     co_await ClosePack();
 }

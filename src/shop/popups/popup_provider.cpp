@@ -45,14 +45,14 @@ std::pair<const BaseProduct*, const BaseProduct*> PopupProvider::ChoosePacks(flo
 Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
     if (!shoppingService.IsInitialized()) co_return;
     if (starterPackModel.IsAvailable()) {
-        co_await showModal.Create().Execute<StarterPackWindowController>();
+        co_await showModal.Create().ExecuteOverFront<StarterPackWindowController>();
         co_await starterPackModel.WaitForClosed();
         co_return;
     }
     const auto [closest, biggest] = ChoosePacks(gemsNeeded.ToFraction());
     shopModel.SetData(closest, biggest);
     Task<> closed = shopModel.WaitForClosed();
-    co_await showWindow.Create().Execute<MiniShopController>();
+    co_await showWindow.Create().ExecuteOverFront<MiniShopController>();
     co_await std::move(closed);
 }
 
@@ -60,7 +60,7 @@ Task<> PopupProvider::ShowNoAdsPopup() {
     if (!shoppingService.IsInitialized()) co_return;
     saleModel.Reset();
     Task<> closed = saleModel.WaitForClosed();
-    co_await showModal.Create().Execute<SalePopupController>();
+    co_await showModal.Create().ExecuteOverFront<SalePopupController>();
     co_await std::move(closed);
 }
 

@@ -121,6 +121,7 @@ void BaseProduct::ProcessPurchase(PurchaseController& controller) const {
             controller.AddFood(foodMultiplier);
             controller.AddSpeedBooster(boosterTime);
             controller.AddGems(gems);
+            controller.StarterPackPurchased();
             return controller.AddItem(id, true);
         case ProductKind::Food:
             return controller.AddFood(controller.FoodOf(*this));

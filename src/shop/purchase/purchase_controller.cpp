@@ -12,6 +12,7 @@
 #include "core/saves/data_container.h"
 #include "engine/base/log.h"
 #include "services/ads/custom_ads_service.h"
+#include "shop/offers/offer_models.h"
 #include "shop/products/product.h"
 #include "shop/purchase/rewarded_stage_manager.h"
 
@@ -23,7 +24,8 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
                                        EconomyModelContainer& economyModelContainer, RewardedStageManager& stageManager,
                                        AntWorldController& world, SkinsModel& skinsModel,
                                        battle::BattleCurrencyProgressModel& battleCurrency,
-                                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log)
+                                       battle::PlayerUpgradeProgressModel& armyUpgrades, StarterPackModel& starterPack,
+                                       Log& log)
     : dataContainer(dataContainer),
       userProfileModel(userProfileModel),
       resourceProvider(resourceProvider),
@@ -37,6 +39,7 @@ PurchaseController::PurchaseController(DataContainer& dataContainer, BaseUserPro
       boosters(boosters),
       battleCurrency(battleCurrency),
       armyUpgrades(armyUpgrades),
+      starterPack(starterPack),
       log(log) {
     // The upgrade only sets its in-app factor, so the running total is kept here.
     economyModelContainer.AntPowerModel().ResetInAppMultiplier();
@@ -63,6 +66,11 @@ void PurchaseController::AddItems(std::initializer_list<std::string> itemIds) {
         if (!itemId.empty() && !userProfileModel.HasItem(itemId)) userProfileModel.AddItem(itemId, 1);
     }
     Save();
+}
+
+void PurchaseController::StarterPackPurchased() {
+    // Before the grant's save, so that the pack is never paid twice; its button goes at once.
+    if (!starterPack.IsPurchased()) starterPack.ActivateOffer();
 }
 
 void PurchaseController::AddRewardedGems() {

@@ -29,7 +29,7 @@ public:
                        BoosterModelContainer& boosters, EconomyModelContainer& economyModelContainer,
                        RewardedStageManager& stageManager, AntWorldController& world, SkinsModel& skinsModel,
                        battle::BattleCurrencyProgressModel& battleCurrency,
-                       battle::PlayerUpgradeProgressModel& armyUpgrades, Log& log);
+                       battle::PlayerUpgradeProgressModel& armyUpgrades, StarterPackModel& starterPack, Log& log);
 
     /// Each of these saves every record.
     void AddGems(double amount);
@@ -59,6 +59,8 @@ public:
     /// Dresses the colony in the last one.
     void AddSkins(const std::vector<AntSkin>& skins);
     void AddOfflineTime(float seconds);
+    /// Wherever the pack was bought, its offer is over for good.
+    void StarterPackPurchased();
     void NoAdsPurchased();
     void FreeRewardPurchased();
     void NoAdsFreeRewardedPurchased();
@@ -86,6 +88,7 @@ private:
     BoosterModelContainer& boosters;
     battle::BattleCurrencyProgressModel& battleCurrency;
     battle::PlayerUpgradeProgressModel& armyUpgrades;
+    StarterPackModel& starterPack;
     Log& log;
 };
 

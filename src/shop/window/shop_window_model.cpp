@@ -95,6 +95,8 @@ void ShopWindowModel::UpdateProducts() {
         entry.PriceIsTerm = true;
         if (product.Type() == ProductType::Consumable) {
             entry.Title = "+" + FormatNumber(product.Count(), "0.#");
+            // A pack is bought once, wherever; an older save knows it only by the item that the purchase added.
+            entry.IsPurchased = product.Kind() == ProductKind::StarterPack && userProfileModel.HasItem(product.Id());
         } else {
             entry.Title = product.Name();
             entry.TitleIsTerm = true;

@@ -26,6 +26,7 @@ void BattleBoosterWindowView::OnLoad() {
 }
 
 void BattleBoosterWindowView::SetViewInteractable(bool isInteractable) {
+    BaseWindowView::SetViewInteractable(isInteractable);
     canvasGroup->interactable = isInteractable;
 }
 

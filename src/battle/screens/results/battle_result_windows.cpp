@@ -123,6 +123,7 @@ void BattleResultWindowView::SetSugar(SuperNumber sugar) {
 }
 
 void BattleResultWindowView::SetViewInteractable(bool isInteractable) {
+    BaseWindowView::SetViewInteractable(isInteractable);
     canvasGroup->interactable = isInteractable;
 }
 

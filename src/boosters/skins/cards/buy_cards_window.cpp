@@ -135,8 +135,9 @@ Task<> BuyCardsWindowController::TryGetCards(bool forAds) {
 }
 
 void BuyCardsWindowController::OnGotCards(bool forAds) {
+    // Asked for while this window is in front, the result takes its place.
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     tasks.Run(Close());
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
     chest->GetCards(forAds, forAds ? chest->CardsForAds() : chest->CardsForGems());
 }
 

@@ -45,7 +45,7 @@ void AntWithChestBonusModel::Tick() {
     OnTimerEnd();
 }
 
-AntSkin AntWithChestBonusModel::GetCardType() {
+std::vector<AntSkin> AntWithChestBonusModel::NearestFreeSkins() const {
     std::vector<AntSkin> nearest;
     int fewest = std::numeric_limits<int>::max();
     for (const auto& [skin, progress] : skinsData->SkinsProgress) {
@@ -56,6 +56,15 @@ AntSkin AntWithChestBonusModel::GetCardType() {
         fewest = std::min(fewest, missing);
         if (missing == fewest) nearest.push_back(skin);
     }
+    return nearest;
+}
+
+bool AntWithChestBonusModel::HasCardsToGive() const {
+    return !NearestFreeSkins().empty();
+}
+
+AntSkin AntWithChestBonusModel::GetCardType() {
+    const std::vector<AntSkin> nearest = NearestFreeSkins();
     return antSkin = nearest.empty() ? AntSkin::Default : random->Pick(nearest);
 }
 

@@ -33,6 +33,8 @@ public:
     /// The skin that was chosen last.
     AntSkin Skin() const { return antSkin; }
 
+    /// Whether a free skin is still locked, for cards to go to. Nothing offers cards without one.
+    bool HasCardsToGive() const;
     /// Chooses one of the free skins that lack the fewest cards; with none left, the default skin.
     AntSkin GetCardType();
     /// Grants cards of the chosen skin.
@@ -54,6 +56,8 @@ public:
     Event<bool> OnUserChoose;
 
 private:
+    std::vector<AntSkin> NearestFreeSkins() const;
+
     int cardsForAds = 0;
     int cooldownClicked = 0;
     int cooldownMissed = 0;

@@ -171,7 +171,8 @@ void SkinsWindowController::UpdateButtons(AntSkin skin) {
 
 Task<> SkinsWindowController::TryGetCards(bool forAds) {
     auto claim = busy.TryEnter();
-    if (!claim) co_return;
+    // With every free skin won there is nothing for the cards to go to.
+    if (!claim || !skins->HasLockedFreeSkins()) co_return;
     if (forAds) {
         if (!ads->IsRewardedAvailable() || !co_await ads->ShowRewardedAsync(Placements::SkinsWindow)) co_return;
     } else if (!co_await flow->PayGems(SuperNumber(static_cast<float>(skins->GemsPrice())))) {
@@ -183,7 +184,7 @@ Task<> SkinsWindowController::TryGetCards(bool forAds) {
 }
 
 void SkinsWindowController::OnGotCards(bool forAds) {
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     skins->GetCards(forAds);
 }
 
@@ -191,12 +192,12 @@ Task<> SkinsWindowController::TryBuySkin(AntSkin skin) {
     const auto claim = busy.TryEnter();
     ISkinShop* seller = shop.TryGet();
     const SkinsModel::SkinSettings* entry = skins->FindSettings(skin);
-    if (!claim || !seller || !entry || !entry->IsPaid()) co_return;
+    if (!claim || !seller || !entry || !entry->IsPaid() || IsUnlocked(skin)) co_return;
     View().DisableBottomButtons();
     const ScopeExit enable([this] { View().EnableBottomButtons(); });
     if (!co_await seller->Purchase(entry->Product)) co_return;
 
-    tasks.Run(showModal->Create().Execute<GetCardsWindowController>());
+    tasks.Run(showModal->Create().Execute<GetCardsWindowController>(*this));
     skins->BuySkin(skin);
     View().HideBuyButton();
 }

@@ -37,9 +37,9 @@ auto WithWindowOf(Tab tab, Visitor visit) {
 }  // namespace
 
 ScreenFlow::ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-                       const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler,
-                       CustomAdsService& ads, GameAnalytics& analytics, GameRemoteConfig& remoteConfig,
-                       GameResourceProvider& resources, EconomyModelContainer& economy, AntWorldController& world,
+                       const WindowStackQuery& windows, WindowCatalog& catalog, CustomAdsService& ads,
+                       GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
+                       EconomyModelContainer& economy, AntWorldController& world,
                        TutorialSettingsModel& tutorialSettings, IPopupProvider& popups,
                        IBattleCurrencyProgress& battleCurrency)
     : log(log),
@@ -47,7 +47,6 @@ ScreenFlow::ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModa
       showModal(showModal),
       windows(windows),
       catalog(catalog),
-      scheduler(scheduler),
       ads(ads),
       analytics(analytics),
       remoteConfig(remoteConfig),
@@ -66,13 +65,6 @@ bool ScreenFlow::IsInFront(Tab tab) const {
     return WithWindowOf(tab, [this]<class T>() { return windows.IsOnTop<T>(); });
 }
 
-bool ScreenFlow::IsPopupInFront() const {
-    for (const Tab tab : {Tab::Map, Tab::Skins, Tab::Colony, Tab::Battle, Tab::Shop}) {
-        if (IsInFront(tab)) return false;
-    }
-    return windows.AnyOpen();
-}
-
 bool ScreenFlow::CanNavigate(Tab tab) const {
     if (IsInFront(tab) || !WithWindowOf(tab, [this]<class T>() { return Has<T>(); })) return false;
     return tab != Tab::Battle || IsBattleModUnlocked();
@@ -86,12 +78,13 @@ Task<> ScreenFlow::Navigate(Tab tab) {
     co_await ChangeScreen(tab);
 }
 
-Task<> ScreenFlow::ChangeScreen(Tab tab) {
+Task<> ScreenFlow::ChangeScreen(Tab tab, const IWindowController* from) {
+    // The advert belongs to the change, so it too waits for the popups that stand to close.
+    co_await windows.Turn(from);
     const bool shown = co_await ads.ShowInterstitialAsync(Placements::ScreenChange);
-    // A screen hides only the window in front. Were that a popup, its reward would be lost and the old screen would
-    // stay.
-    while (IsPopupInFront()) co_await scheduler.NextFrame();
-    co_await WithWindowOf(tab, [this]<class T>() { return showWindow.Create().Execute<T>(); });
+    co_await WithWindowOf(tab, [this, from]<class T>() {
+        return from ? showWindow.Create().Execute<T>(*from) : showWindow.Create().Execute<T>();
+    });
     if (shown) co_await OfferNoAds();
 }
 

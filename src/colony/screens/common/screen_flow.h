@@ -16,22 +16,29 @@ class TutorialSettingsModel;
 class ScreenFlow {
 public:
     ScreenFlow(Log& log, ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
-               const WindowStackQuery& windows, WindowCatalog& catalog, Scheduler& scheduler, CustomAdsService& ads,
-               GameAnalytics& analytics, GameRemoteConfig& remoteConfig, GameResourceProvider& resources,
-               EconomyModelContainer& economy, AntWorldController& world, TutorialSettingsModel& tutorialSettings,
-               IPopupProvider& popups, IBattleCurrencyProgress& battleCurrency);
+               const WindowStackQuery& windows, WindowCatalog& catalog, CustomAdsService& ads, GameAnalytics& analytics,
+               GameRemoteConfig& remoteConfig, GameResourceProvider& resources, EconomyModelContainer& economy,
+               AntWorldController& world, TutorialSettingsModel& tutorialSettings, IPopupProvider& popups,
+               IBattleCurrencyProgress& battleCurrency);
 
     bool IsBattleModUnlocked() const;
     /// A tap on the bottom bar. It does nothing for the screen in front, a locked battle or a screen the game lacks.
     Task<> Navigate(Tab tab);
     /// Whether `Navigate` would go anywhere.
     bool CanNavigate(Tab tab) const;
-    /// An interstitial, the screen, then the no-ads popup if it is due. It first waits for every popup to close.
-    Task<> ChangeScreen(Tab tab);
-    /// Opens a popup, if the game has it.
+    /// An interstitial, the screen, then the no-ads popup if it is due, all in the change's turn on the window stack:
+    /// asked by `from`, once that window is in front; else once no popup stands.
+    Task<> ChangeScreen(Tab tab, const IWindowController* from = nullptr);
+    /// Opens a popup, if the game has it, in its turn: asked by `from`, once that window is in front.
     template <class T>
-    Task<> ShowModal() {
-        return Has<T>() ? showModal.Create().Execute<T>() : Task<>();
+    Task<> ShowModal(const IWindowController* from = nullptr) {
+        if (!Has<T>()) return {};
+        return from ? showModal.Create().Execute<T>(*from) : showModal.Create().Execute<T>();
+    }
+    /// Opens a popup at once over the window in front, for something that that window waits for.
+    template <class T>
+    Task<> ShowModalOverFront() {
+        return Has<T>() ? showModal.Create().ExecuteOverFront<T>() : Task<>();
     }
     template <class T>
     bool Has() const {
@@ -58,14 +65,12 @@ public:
 private:
     Task<> OfferNoAds();
     bool IsInFront(Tab tab) const;
-    bool IsPopupInFront() const;
 
     Log& log;
     ShowWindowCommandProvider& showWindow;
     ShowModalWindowCommandProvider& showModal;
     const WindowStackQuery& windows;
     WindowCatalog& catalog;
-    Scheduler& scheduler;
     CustomAdsService& ads;
     GameAnalytics& analytics;
     GameRemoteConfig& remoteConfig;

@@ -64,7 +64,7 @@ Task<> LevelUpWindowController::ShowWindow() {
     analytics->ColonyLevelUp(level);
     analytics->PopUp(PopUpStates::show, Interstitial::LevelUp);
     co_await tasks.Delay(0.05);
-    if (rateUs->TakePrompt()) co_await flow->ShowModal<RateUsWindowController>();
+    if (rateUs->TakePrompt()) co_await flow->ShowModal<RateUsWindowController>(this);
 }
 
 Task<> LevelUpWindowController::Claim(ClaimKind chosen) {

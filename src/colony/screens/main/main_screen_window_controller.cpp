@@ -54,7 +54,7 @@ void MainScreenWindowController::DoInitialize() {
 }
 
 void MainScreenWindowController::ShowLevelUp() {
-    tasks.Run(flow.ShowModal<LevelUpWindowController>());
+    tasks.Run(flow.ShowModal<LevelUpWindowController>(this));
 }
 
 void MainScreenWindowController::ShowSettings() {
@@ -62,11 +62,12 @@ void MainScreenWindowController::ShowSettings() {
 }
 
 void MainScreenWindowController::NextLevel() {
-    tasks.Run(flow.ShowModal<VictoryWindowController>());
+    tasks.Run(flow.ShowModal<VictoryWindowController>(this));
 }
 
 void MainScreenWindowController::ShowRemoteLoad() {
-    tasks.Run(flow.ShowModal<RemoteLoadWindowController>());
+    // The victory or the map in front waits for the level that this window fetches.
+    tasks.Run(flow.ShowModalOverFront<RemoteLoadWindowController>());
 }
 
 void MainScreenWindowController::AntPowerButtonClick() {

@@ -27,14 +27,18 @@ Task<> MapWindowController::ShowWindow() {
     View().StartWindow();
     View().SetBattleLock(flow->IsBattleModUnlocked());
     co_await BaseWindowController::ShowWindow();
-    UnlockLocationCheck();
+    tasks.Run(UnlockLocationCheck());
 }
 
-void MapWindowController::UnlockLocationCheck() {
+Task<> MapWindowController::UnlockLocationCheck() {
     const LocationModel* next = world->Locations().GetNextLocation(save->LocationID);
-    if (!world->IsPaused() || !next) return;
-    save->GetSave(next->LocationId).State = LocationState::active;
-    ChangeLocation(next->LocationId);
+    if (!world->IsPaused() || !next) co_return;
+    const std::string id = next->LocationId;
+    save->GetSave(id).State = LocationState::active;
+    View().FillLocations(*save, *world);
+    co_await tasks.Delay(View().UnlockPause());
+    // Unless the player has gone on meanwhile, by the bottom bar or a tap on the map.
+    if (world->IsPaused() && View().IsActiveAndEnabled()) ChangeLocation(id);
 }
 
 bool MapWindowController::IsLocked(const std::string& id) const {

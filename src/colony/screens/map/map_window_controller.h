@@ -21,7 +21,8 @@ protected:
     void DoInitialize() override;
 
 private:
-    void UnlockLocationCheck();
+    /// After a location's end, the player sees the next one open before the travel there.
+    Task<> UnlockLocationCheck();
     bool IsLocked(const std::string& id) const;
     Task<> Travel(std::string id);
     Task<> OpenMainScreen();

@@ -1,9 +1,15 @@
 #include "colony/screens/map/map_window_view.h"
 
 #include "colony/world/ant_world_controller.h"
+#include "engine/assets/archive.h"
 #include "engine/ui/graphics/image.h"
 
 namespace colony {
+
+void MapWindowView::Describe(Archive& archive) {
+    FullScreenView::Describe(archive);
+    archive.Field("unlockPause", unlockPause);
+}
 
 void MapWindowView::OnLoad() {
     loadingScreen = Find("loadingScreen");

@@ -9,10 +9,13 @@ namespace colony {
 
 class MapWindowView : public FullScreenView {
 public:
+    void Describe(Archive& archive) override;
     void FillLocations(WorldSaveData& save, const AntWorldController& world);
     void StartWindow() { loadingScreen->SetActive(false); }
     /// Covers the map, with this sprite as the logo.
     void ShowLoading(const std::string& logo);
+    /// Seconds that the map stands with a newly opened location before the ants march there.
+    float UnlockPause() const { return unlockPause; }
 
     Event<const std::string&> OnLocationChoose;
     Event<const std::string&> OnLocationUnlock;
@@ -26,6 +29,7 @@ private:
     Image* loadingLogo = nullptr;
     /// In map order.
     std::vector<MapLocationView*> locationViews;
+    float unlockPause = 1.5f;
 };
 
 }  // namespace colony
