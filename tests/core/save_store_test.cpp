@@ -315,6 +315,9 @@ TEST_F(SaveStoreTest, WhatStandsWhereAWaitingFileBelongsAndIsNoFileIsSetAside) {
     }
     driver.host.files.CreateFolders(data.path / "Saves/Stock.sav.tmp/inside");
     driver.host.files.CreateFolders(data.path / "saves.commit.tmp");
+    // And where the copy of a record goes.
+    driver.host.files.Remove(data.path / "BackUps/Stock.sav");
+    driver.host.files.CreateFolders(data.path / "BackUps/Stock.sav");
     for (const bool listed : {true, false}) {
         SCOPED_TRACE(listed);
         if (listed) Write("saves.commit", "Saves/Stock.sav\n");
@@ -328,6 +331,8 @@ TEST_F(SaveStoreTest, WhatStandsWhereAWaitingFileBelongsAndIsNoFileIsSetAside) {
     }
     EXPECT_GE(driver.host.log.Count("Stock.sav.tmp is no file, and is set aside"), 2);
     EXPECT_EQ(driver.host.log.Count("saves.commit.tmp is no file, and is set aside"), 1);
+    EXPECT_EQ(driver.host.log.Count("BackUps/Stock.sav is no file, and is set aside"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path / "BackUps/Stock.sav"));
 }
 
 // A kill just before the last rename of a commit, then a start at which the list cannot be read or that rename keeps

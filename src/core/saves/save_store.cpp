@@ -235,7 +235,9 @@ bool SaveStore::FinishCommit() {
     for (const Path& file : CommittedFiles(damaged)) {
         try {
             SetAsideUnlessFile(TemporaryOf(file));
-            if (files.Exists(TemporaryOf(file))) files.Rename(TemporaryOf(file), file);
+            if (!files.Exists(TemporaryOf(file))) continue;
+            SetAsideUnlessFile(file);
+            files.Rename(TemporaryOf(file), file);
         } catch (const std::exception& error) {
             unfinished.push_back(file);
             failure = error.what();
