@@ -55,22 +55,23 @@ SaveStore::SaveStore(const Host& host, Log& log)
 }
 
 void SaveStore::CopyUnloadedRecords() {
-    // The backups hold each record as it was at this start, also those that this run never loads. A main file that is
-    // not even JSON is left to its record's own load to set aside, and keeps the backup it has.
+    // The backups hold each record as it was at a start, also those that this run never loads: one that is damaged or
+    // missing takes a copy of its main file. A sound one stays, for a main file that is JSON may still prove broken
+    // when its record loads; and one that is not even JSON is left to that load to set aside.
+    const auto isObject = [&](const Path& file) {
+        try {
+            return files.IsFile(file) && ParseJson(files.Read(file, LargestFile))->is_object();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     log.Guarded([&] {
         for (const Path& name : files.List(mainFolder)) {
-            if (!IsRecordFile((mainFolder.filename() / name).string())) continue;
             const Path file = mainFolder / name;
-            if (std::find(unfinished.begin(), unfinished.end(), file) != unfinished.end()) continue;
-            try {
-                std::string text = files.Read(file, LargestFile);
-                if (!ParseJson(text)->is_object()) continue;
-                const Path backup = backupFolder / name;
-                if (files.IsFile(backup) && files.Read(backup, LargestFile) == text) continue;
-                QueueBackup({backup, std::move(text)});
-            } catch (const std::exception&) {
-                // Its own load says what is wrong with it.
-            }
+            const Path backup = backupFolder / name;
+            const bool waiting = std::find(unfinished.begin(), unfinished.end(), file) != unfinished.end();
+            if (!IsRecordFile((mainFolder.filename() / name).string()) || waiting || isObject(backup)) continue;
+            if (isObject(file)) QueueBackup({backup, files.Read(file, LargestFile)});
         }
     });
 }

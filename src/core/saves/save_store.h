@@ -19,9 +19,9 @@ namespace core {
 /// are read from the files that wait beside them. A list that cannot be read is set aside, and the waiting files
 /// stand for it: a commit that fails takes its own away, and a start with no list takes those of a cut one.
 ///
-/// The copies in "BackUps", of every record as it was at this start, and the files that a load makes anew wait for
-/// the next save and land in a commit of their own after its records: until then the main files still hold what they
-/// had.
+/// The copies in "BackUps", of each record as it was at this start (and of a record this run does not load, where its
+/// backup is damaged), and the files that a load makes anew wait for the next save and land in a commit of their own
+/// after its records: until then the main files still hold what they had.
 class SaveStore {
 public:
     SaveStore(const Host& host, Log& log);
@@ -76,6 +76,7 @@ private:
     void RemoveCutCommit();
     /// A folder, a pipe or a device where a file of the store belongs would make every save fail.
     void SetAsideUnlessFile(const Path& file);
+    /// Queues a copy of each main file whose backup is damaged or missing, before any record loads.
     void CopyUnloadedRecords();
     /// Replaces any copy of the same file; an empty text only takes it away.
     void QueueBackup(Change copy);
