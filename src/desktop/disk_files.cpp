@@ -45,6 +45,14 @@ public:
         if (sync && fdatasync(descriptor) != 0) FailOn(path, "write");
     }
 
+    /// Before reading: a pipe would wait for a writer for ever, and a device or a folder is no file's bytes.
+    const OpenFile& ForReading() const {
+        struct stat status{};
+        if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
+        if (!S_ISREG(status.st_mode)) Fail("cannot read {}: it is not a regular file", path.string());
+        return *this;
+    }
+
     off_t Size() const {
         struct stat status{};
         if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
@@ -78,6 +86,11 @@ bool DiskFiles::Exists(const Path& path) const {
     return access(path.c_str(), F_OK) == 0;
 }
 
+bool DiskFiles::IsFile(const Path& path) const {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::uint64_t DiskFiles::SizeOf(const Path& file) const {
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(file, error);
@@ -86,11 +99,12 @@ std::uint64_t DiskFiles::SizeOf(const Path& file) const {
 }
 
 std::string DiskFiles::Read(const Path& file, std::size_t limit) const {
-    return OpenFile(file, O_RDONLY).ReadAll(limit);
+    // Without O_NONBLOCK, opening a pipe waits for its writer.
+    return OpenFile(file, O_RDONLY | O_NONBLOCK).ForReading().ReadAll(limit);
 }
 
 HeldBytes DiskFiles::Map(const Path& file, std::size_t limit) const {
-    return OpenFile(file, O_RDONLY).MapAll(limit);
+    return OpenFile(file, O_RDONLY | O_NONBLOCK).ForReading().MapAll(limit);
 }
 
 std::vector<Path> DiskFiles::List(const Path& folder) const {

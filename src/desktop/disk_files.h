@@ -12,6 +12,7 @@ public:
     explicit DiskFiles(bool durable = true) : durable(durable) {}
 
     bool Exists(const Path& path) const override;
+    bool IsFile(const Path& path) const override;
     std::uint64_t SizeOf(const Path& file) const override;
     std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const override;
     HeldBytes Map(const Path& file, std::size_t limit = DefaultReadLimit) const override;

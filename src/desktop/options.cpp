@@ -13,8 +13,11 @@ namespace {
 
 Path UserDataFolder(const std::string& name) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return Path(data) / name;
-    if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".local/share" / name;
-    Fail("HOME is not set: give a data folder with --data-dir");
+    // A relative HOME would put the saves under whatever folder the game happens to start in.
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) Fail("HOME is not set: give a data folder with --data-dir");
+    if (*home != '/') Fail("HOME is \"{}\", which is no absolute path: give a data folder with --data-dir", home);
+    return Path(home) / ".local/share" / name;
 }
 
 Int2 ParseSize(const std::string& text) {
@@ -67,6 +70,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, const std::string& da
         return std::nullopt;
     }
 
+    if (line.count("--data-dir") && dataFolder.empty()) Fail("--data-dir: the folder is empty");
     options.dataFolder = dataFolder.empty() ? UserDataFolder(dataName) : std::filesystem::absolute(dataFolder);
     if (line.count("--config")) options.config = ReadConfig(configFile);
     if (line.count("--size")) options.size = ParseSize(size);

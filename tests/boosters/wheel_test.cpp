@@ -360,5 +360,19 @@ TEST_F(Wheel, TheFreeSpinComesBackAfterItsCooldownAndNoSoonerWithTheClockSetBack
     EXPECT_FALSE(Model().IsOnCooldown());
 }
 
+TEST_F(Wheel, ANewPlayerTakesNoSpinsFromARemoteCountBelowZero) {
+    constexpr int Authored = 2;
+    ServeConfig(R"({"WheelWindow_freeSpins": -2147483648, "WheelWindow_adsMultiplier": 0})");
+    StartColony();
+    driver.Wait(1);
+    driver.Quit();
+    // A new player on a device that has the remote values from before.
+    GiveSave("WheelSaveData", R"({"IsTutorComplete": true, "Spins": -1})");
+    StartColony();
+    EXPECT_EQ(Model().Spins(), Authored);
+    EXPECT_GE(driver.host.log.Count(R"("WheelWindow_freeSpins" is ignored: -2147483648 is out of)"), 1);
+    EXPECT_GE(driver.host.log.Count(R"("WheelWindow_adsMultiplier" is ignored: 0 is out of)"), 1);
+}
+
 }  // namespace
 }  // namespace tests

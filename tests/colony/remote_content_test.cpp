@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "bake/bundles/bundles.h"
 #include "colony/world/content/content_delivery.h"
 #include "core/windows/window_commands.h"
@@ -146,6 +148,69 @@ TEST_F(RemoteContentTest, TheBackgroundCheckLooksThreeLevelsAhead) {
     const Task<bool> running = locations.TryDownloadLevel(&maps[1], 0);
     EXPECT_FALSE(locations.TryDownloadLevel(&maps[1], 0).Result());
     EXPECT_THAT(TakeErrors(), ElementsAre("LoadTest: asyncOperation not Done"));
+}
+
+// Whatever stands in the cache under a bundle's name and is no file is set aside, and the start falls back to a level
+// on the device.
+TEST_F(RemoteContentTest, WhatIsNoFileInTheCacheIsSetAsideAndTheStartFallsBack) {
+    GiveSave("WorldSaveData", R"({"LocationID": "Picnic", "LocationSaves": {"Forest": {"State": 3},
+        "Picnic": {"State": 2, "LevelNumber": 1}}})");
+    const Path cache = data.path / "Content";
+    driver.host.files.CreateFolders(cache);
+    int kind = 0;
+    for (const Path& file : driver.host.files.List(build.path / "served")) {
+        const Path stranger = cache / file;
+        driver.host.files.CreateFolders(stranger.parent_path());
+        if (kind % 3 == 0) ASSERT_EQ(mkfifo(stranger.c_str(), 0644), 0);
+        if (kind % 3 == 1) std::filesystem::create_symlink("/dev/zero", stranger);
+        if (kind % 3 == 2) driver.host.files.CreateFolders(stranger / "inside");
+        ++kind;
+    }
+    driver.host.device.online = false;
+    StartGame();
+    driver.Until([&] { return World().IsLoaded(); }, 30);
+    EXPECT_EQ(World().CurrentLocation()->LocationId, "Forest");
+    EXPECT_GE(driver.host.log.Count("cannot be read and is set aside"), 1);
+    TakeErrors();
+}
+
+/// A content host that answers the probe at once and then sends a byte every five seconds, for ever.
+class DrippingHost final : public IHttp {
+public:
+    explicit DrippingHost(const Time& time) : time(time) {}
+
+    std::unique_ptr<IHttpTransfer> Get(const std::string& url, std::size_t) override {
+        return std::make_unique<Transfer>(time, url.ends_with("/RequestTest/"));
+    }
+
+private:
+    struct Transfer final : IHttpTransfer {
+        Transfer(const Time& time, bool probe) : time(time), start(time.unscaledNow), probe(probe) {}
+        std::optional<HttpResponse> Poll() override {
+            if (probe) return HttpResponse{.status = 200, .body = "up"};
+            return std::nullopt;
+        }
+        std::size_t ReceivedBytes() const override { return static_cast<std::size_t>((time.unscaledNow - start) / 5); }
+        const Time& time;
+        double start;
+        bool probe;
+    };
+
+    const Time& time;
+};
+
+TEST_F(RemoteContentTest, AHostThatDripsIsCutOffByTheWholeDownloadsLimit) {
+    StartColony();
+    DrippingHost http(Game().time);
+    Web web(http, driver.host.device, Game().scheduler, Game().time);
+    ContentDelivery delivery(Game().host, Game().assets, web, Game().log);
+    const std::string bundle = World().Locations().GetLocation("Picnic").Ground;
+    const double start = Game().time.unscaledNow;
+    Task<bool> download = delivery.Download({bundle});
+    driver.Until([&] { return download.IsDone(); }, 300);
+    EXPECT_FALSE(download.Result());
+    EXPECT_LT(Game().time.unscaledNow - start, 60);
+    EXPECT_EQ(driver.host.log.Count("was not downloaded: the request timed out"), 1);
 }
 
 }  // namespace

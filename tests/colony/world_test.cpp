@@ -126,6 +126,13 @@ TEST_F(WorldTest, ADamagedAndThenAMissingPreferencesFileKeepTheForestsLevel) {
     ASSERT_NE(aside, files.end());
     EXPECT_EQ(driver.host.files.Read(data.path / *aside), damaged);
 
+    // Nor is "null" a file of no preferences.
+    driver.Quit();
+    driver.host.files.Write(preferences, "null");
+    StartColony();
+    EXPECT_EQ(Here().LevelNumber, 3);
+    EXPECT_EQ(driver.host.log.Count("preferences.json is unreadable and is set aside"), 2);
+
     driver.Quit();
     driver.host.files.Remove(preferences);
     StartColony();

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/numbers/super_number.h"
 #include "core/profile/base_user_profile_model.h"
 #include "core/saves/data_container.h"
@@ -258,6 +260,188 @@ TEST_F(SaveStoreTest, TheProfileOwnsItemsAndItsWalletNeverGoesNegative) {
     EXPECT_EQ(again.CurrentItemId(), "hat");
     again.ResetWallet("keys");
     EXPECT_EQ(again.GetCurrencyCount("keys"), 0);
+}
+
+TEST_F(SaveStoreTest, ACommitListThatCannotBeReadIsSetAsideAndTheNextSaveLands) {
+    drive::FaultyFiles& files = driver.host.files;
+    const Path list = data.path / "saves.commit";
+    std::string overLong;
+    for (int line = 0; line < 2500; ++line) overLong += "Saves/ResourceContainerStock.sav\n";
+    const std::function<void()> damages[] = {
+        [&] { files.CreateFolders(list); },
+        [&] { Write("saves.commit", std::string(70 << 10, '\0')); },
+        [&] { Write("saves.commit", overLong); },
+        [&] { ASSERT_EQ(mkfifo(list.c_str(), 0644), 0); },
+        [&] {
+            Write("saves.commit", "Saves/Stock.sav\n");
+            files.beforeRead = [&](const Path& file) {
+                if (file == list) Fail("cannot open {}: Permission denied", file.string());
+            };
+        },
+    };
+    int count = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(count);
+        {
+            DataContainer store = Open();
+            store.GetData<Stock>().Count = ++count;
+            ASSERT_TRUE(store.Save());
+        }
+        damage();
+        DataContainer store = Open();
+        Stock& stock = store.GetData<Stock>();
+        EXPECT_EQ(stock.Count, count);
+        // The list that the next save writes is its own, and can be read.
+        files.beforeRead = nullptr;
+        stock.Count = ++count;
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(files.Exists(list));
+        EXPECT_EQ(Open().GetData<Stock>().Count, count);
+    }
+    EXPECT_EQ(driver.host.log.Count("saves.commit cannot be read, and is set aside"), std::ssize(damages));
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path)) {
+        setAside +=
+            entry.path().filename().string().starts_with("saves.commit.") && entry.path().extension() == ".broken";
+    }
+    EXPECT_EQ(setAside, std::ssize(damages));
+}
+
+TEST_F(SaveStoreTest, WhatStandsWhereAWaitingFileBelongsAndIsNoFileIsSetAside) {
+    {
+        DataContainer store = Open();
+        store.GetData<Stock>().Count = 1;
+        ASSERT_TRUE(store.Save());
+    }
+    driver.host.files.CreateFolders(data.path / "Saves/Stock.sav.tmp/inside");
+    driver.host.files.CreateFolders(data.path / "saves.commit.tmp");
+    // And where the copy of a record goes.
+    driver.host.files.Remove(data.path / "BackUps/Stock.sav");
+    driver.host.files.CreateFolders(data.path / "BackUps/Stock.sav");
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed);
+        if (listed) Write("saves.commit", "Saves/Stock.sav\n");
+        DataContainer store = Open();
+        Stock& stock = store.GetData<Stock>();
+        EXPECT_EQ(stock.Count, listed ? 1 : 2);
+        stock.Count = listed ? 2 : 3;
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(Open().GetData<Stock>().Count, stock.Count);
+        driver.host.files.CreateFolders(data.path / "Saves/Stock.sav.tmp");
+    }
+    EXPECT_GE(driver.host.log.Count("Stock.sav.tmp is no file, and is set aside"), 2);
+    EXPECT_EQ(driver.host.log.Count("saves.commit.tmp is no file, and is set aside"), 1);
+    EXPECT_EQ(driver.host.log.Count("BackUps/Stock.sav is no file, and is set aside"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path / "BackUps/Stock.sav"));
+}
+
+// A kill just before the last rename of a commit, then a start at which the list cannot be read or that rename keeps
+// failing: the records are read as the list commits them, never half old and half new.
+TEST_F(SaveStoreTest, ACommitThatCannotBeFinishedIsReadFromItsWaitingFiles) {
+    drive::FaultyFiles& files = driver.host.files;
+    const std::function<void()> faults[] = {
+        [&] {
+            files.beforeRead = [](const Path& file) {
+                if (file.filename() == "saves.commit") Fail("cannot open {}: Permission denied", file.string());
+            };
+        },
+        [&] {
+            files.beforeChange = [](std::string_view operation, const Path& file) {
+                if (operation == "Rename" && file.filename() == "UserData.sav") Fail("cannot replace: I/O error");
+            };
+        },
+    };
+    int state = 0;
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(state);
+        {
+            DataContainer store = Open();
+            store.GetData<Stock>().Count = ++state;
+            store.GetData<UserData>().Level = state;
+            ASSERT_TRUE(store.Save());
+            store.GetData<Stock>().Count = ++state;
+            store.GetData<UserData>().Level = state;
+            files.beforeChange = [&](std::string_view operation, const Path& file) {
+                if (operation == "Rename" && file.filename() == "UserData.sav") files.frozen = true;
+            };
+            store.Save();
+            files.beforeChange = nullptr;
+            files.frozen = false;
+        }
+        fault();
+        {
+            DataContainer store = Open();
+            EXPECT_EQ(store.GetData<Stock>().Count, state);
+            EXPECT_EQ(store.GetData<UserData>().Level, state);
+        }
+        files.beforeRead = nullptr;
+        files.beforeChange = nullptr;
+        DataContainer store = Open();
+        EXPECT_EQ(store.GetData<Stock>().Count, state);
+        EXPECT_EQ(store.GetData<UserData>().Level, state);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(files.Exists(data.path / "saves.commit"));
+    }
+    TakeErrors();
+}
+
+TEST_F(SaveStoreTest, TheRecordsLandBeforeTheirBackupsAndAFailedCommitTakesItsFilesAway) {
+    drive::FaultyFiles& files = driver.host.files;
+    {
+        DataContainer store = Open();
+        store.GetData<Stock>().Pieces.assign(2000, 7);
+        store.GetData<UserData>();
+        ASSERT_TRUE(store.Save());
+    }
+    // A record that this run does not load keeps its backup a copy of it too.
+    Write("BackUps/UserData.sav", "damaged");
+    DataContainer store = Open();
+    Stock& stock = store.GetData<Stock>();
+    // Room for the changed record, not for it and its backup.
+    files.room = drive::FaultyFiles::Room{data.path, 0};
+    for (const Path& file : files.List(data.path)) files.room->bytes += files.SizeOf(data.path / file);
+    files.room->bytes += Read("Saves/Stock.sav").size() + 64;
+    stock.Count = 5;
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was not saved")));
+    for (const Path& file : files.List(data.path)) EXPECT_NE(file.extension(), ".tmp") << file;
+    EXPECT_EQ(Open().GetData<Stock>().Count, 5);
+
+    files.room.reset();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Read("BackUps/UserData.sav"), Read("Saves/UserData.sav"));
+    EXPECT_THAT(Read("BackUps/Stock.sav"), HasSubstr(R"("Count": 0)"));
+}
+
+TEST_F(SaveStoreTest, OnlyARegularFileIsReadAsARecord) {
+    Write("BackUps/Stock.sav", R"({"Count": 4})");
+    const Path file = data.path / "Saves/Stock.sav";
+    driver.host.files.CreateFolders(file.parent_path());
+    const std::function<void()> strangers[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+        [&] { driver.host.files.CreateFolders(file); },
+    };
+    for (const auto& stranger : strangers) {
+        stranger();
+        DataContainer store = Open();
+        EXPECT_EQ(store.GetData<Stock>().Count, 4);
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        driver.host.files.Remove(file);
+    }
+    EXPECT_EQ(driver.host.log.Count("it is not a regular file"), std::ssize(strangers));
+}
+
+TEST_F(SaveStoreTest, AnAmountIsReadInItsNormalForm) {
+    Write("Saves/Stock.sav", R"({"Food": {"Value": 3.4e38, "NotationInt": 0}})");
+    DataContainer store = Open();
+    const SuperNumber food = store.GetData<Stock>().Food;
+    EXPECT_EQ(food.NotationInt(), 12);
+    EXPECT_LT(food.Value, 1000);
+    EXPECT_EQ(food.ToLine(), SuperNumber(3.4e38).ToLine());
+    ASSERT_TRUE(store.Save());
+    EXPECT_THAT(Read("Saves/Stock.sav"), HasSubstr(R"("NotationInt": 12)"));
 }
 
 }  // namespace

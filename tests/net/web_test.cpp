@@ -135,6 +135,24 @@ TEST(Addresses, AConfigFileWithAnUnsafeOneIsRefusedByItsKey) {
         testing::ThrowsMessage<std::exception>(AllOf(HasSubstr("config.json: consentUrl"), Not(HasSubstr("secret")))));
 }
 
+TEST(CommandLine, AnEmptyDataFolderOrARelativeHomeIsRefused) {
+    std::string program = "formicary", option = "--data-dir", empty;
+    char* arguments[] = {program.data(), option.data(), empty.data()};
+    EXPECT_THAT([&] { desktop::ParseOptions(3, arguments, program, desktop::OptionSet::Game); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("--data-dir")));
+
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string keptDataHome = dataHome ? dataHome : "";
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "somewhere", 1);
+    EXPECT_THAT([&] { desktop::ParseOptions(1, arguments, program, desktop::OptionSet::Game); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("HOME is \"somewhere\", which is no absolute path")));
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome) setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+    EXPECT_EQ(desktop::ParseOptions(1, arguments, program, desktop::OptionSet::Game)->dataFolder.is_absolute(), true);
+}
+
 }  // namespace
 
 }  // namespace tests

@@ -59,5 +59,38 @@ TEST_F(FullDisk, TheGamePlaysOnHarmsNoFileAndSavesOnceThereIsRoom) {
     TapFood();
 }
 
+// A disk with room for a save's records, but not for them and the copies that the start made for "BackUps" as well:
+// the records land, and the copies wait for a save with room.
+TEST_F(FullDisk, ANearlyFullDiskKeepsWhatThePlayerDidAheadOfTheBackups) {
+    StartColony();
+    driver.Wait(5);
+    driver.Quit();
+    drive::FaultyFiles::Room room{data.path, 0};
+    std::uint64_t records = 0;
+    for (const auto& [file, text] : Files()) {
+        room.bytes += text.size();
+        if (file.parent_path() == "Saves") records += text.size();
+    }
+    room.bytes += records / 2;
+    driver.host.files.room = room;
+
+    StartColony();
+    driver.Until("MainScreenWindowView/foodButton");
+    const SuperNumber atStart = Held(ResourceType::gem);
+    Resources().AddResource(ResourceType::gem, 30);
+    driver.Away(5);
+    const SuperNumber gems = Held(ResourceType::gem);
+    ASSERT_EQ(gems, atStart + 30);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("was not saved")));
+    driver.Kill();
+    for (const Path& file : driver.host.files.List(data.path)) EXPECT_NE(file.extension(), ".tmp") << file;
+
+    StartColony();
+    EXPECT_EQ(Held(ResourceType::gem), gems);
+    driver.host.files.room.reset();
+    driver.Away(5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tests

@@ -99,6 +99,28 @@ TEST_F(RemoteConfig, ACancelledFetchActivatesNothingAndTheSampleSuitsBothProvide
     EXPECT_EQ(driver.host.log.Count("is ignored"), 0);
 }
 
+TEST_F(RemoteConfig, ANumberOutOfItsSettingsRangeIsRefusedWithItsKey) {
+    ServeConfig(R"({"element_completed_multiplier": -1000, "element_completed_gems": -1000000, "ad_inter_timeout": -1,
+        "free_reward_pack_interval": "nan", "free_reward_pack_duration": "00:00:00", "instagram_ant_count": "0",
+        "ad_reward_timeout": 0})");
+    driver.Start();
+    driver.Wait(1);
+    const auto& config = Get<GameRemoteConfig>();
+    EXPECT_EQ(config.elementCompletedMultiplier, 10);
+    EXPECT_EQ(config.elementCompletedGems, 5);
+    EXPECT_EQ(config.interTimeoutAfterInter, 120);
+    EXPECT_EQ(config.freeRewardPackInterval, "02:00:00");
+    EXPECT_EQ(config.freeRewardPackDuration, "00:30:00");
+    // The edges of the ranges are taken.
+    EXPECT_EQ(config.instagramAntCount, 0);
+    EXPECT_EQ(config.interTimeoutAfterReward, 0);
+    for (const char* key : {"element_completed_multiplier", "element_completed_gems", "ad_inter_timeout",
+                            "free_reward_pack_interval", "free_reward_pack_duration"}) {
+        EXPECT_EQ(driver.host.log.Count(fmt::format("\"{}\" is ignored", key)), 1) << key;
+    }
+    EXPECT_EQ(driver.host.log.Count("is ignored"), 5);
+}
+
 }  // namespace
 
 }  // namespace tests

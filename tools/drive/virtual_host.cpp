@@ -22,20 +22,52 @@ bool FaultyFiles::Allows(std::string_view operation, const Path& path) const {
     return !frozen;
 }
 
+std::string FaultyFiles::Read(const Path& file, std::size_t limit) const {
+    if (beforeRead) beforeRead(file);
+    return DiskFiles::Read(file, limit);
+}
+
+HeldBytes FaultyFiles::Map(const Path& file, std::size_t limit) const {
+    if (beforeRead) beforeRead(file);
+    return DiskFiles::Map(file, limit);
+}
+
 void FaultyFiles::CreateFolders(const Path& folder) {
     if (Allows("CreateFolders", folder)) DiskFiles::CreateFolders(folder);
 }
 
+void FaultyFiles::WriteWithin(const Path& file, std::string_view bytes, bool append) {
+    std::uint64_t free = std::numeric_limits<std::uint64_t>::max();
+    if (room) {
+        std::uint64_t used = 0;
+        for (const Path& held : List(room->folder)) {
+            const Path path = room->folder / held;
+            if (append || path != file) used += SizeOf(path);
+        }
+        free = room->bytes > used ? room->bytes - used : 0;
+    }
+    const std::string_view fits = bytes.substr(0, std::min<std::uint64_t>(bytes.size(), free));
+    const auto full = [&] { Fail("cannot write {}: No space left on device", file.string()); };
+    // An append that does not fit takes nothing, as the real one cuts the file back.
+    if (append) {
+        if (fits.size() < bytes.size()) full();
+        DiskFiles::Append(file, bytes);
+        return;
+    }
+    DiskFiles::Write(file, fits);
+    if (fits.size() < bytes.size()) full();
+}
+
 void FaultyFiles::Write(const Path& file, std::string_view bytes) {
     // In two steps, so that a fault can leave half a file behind.
-    if (Allows("Write", file)) DiskFiles::Write(file, bytes.substr(0, bytes.size() / 2));
+    if (Allows("Write", file)) WriteWithin(file, bytes.substr(0, bytes.size() / 2), false);
     if (!Allows("FinishWrite", file)) return;
-    DiskFiles::Append(file, bytes.substr(bytes.size() / 2));
+    WriteWithin(file, bytes.substr(bytes.size() / 2), true);
     if (traced) fmt::print(stderr, "wrote {} {}\n", file.string(), Sha256(bytes));
 }
 
 void FaultyFiles::Append(const Path& file, std::string_view bytes) {
-    if (Allows("Append", file)) DiskFiles::Append(file, bytes);
+    if (Allows("Append", file)) WriteWithin(file, bytes, true);
 }
 
 void FaultyFiles::Rename(const Path& from, const Path& to) {

@@ -38,12 +38,16 @@ class FaultyFiles final : public desktop::DiskFiles {
 public:
     FaultyFiles() : DiskFiles(false) {}
 
+    std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const override;
+    HeldBytes Map(const Path& file, std::size_t limit = DefaultReadLimit) const override;
     void CreateFolders(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Append(const Path& file, std::string_view bytes) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
 
+    /// Called before each read of a file; it may throw, as a file that cannot be read does.
+    std::function<void(const Path& file)> beforeRead;
     /// Called before each change to the disk, with the operation's name. It may throw, or set `frozen`.
     std::function<void(std::string_view operation, const Path& path)> beforeChange;
     /// The process is dead: changes are dropped without a word.
@@ -52,9 +56,18 @@ public:
     /// does each removal that is about to be done, so that whoever kills the process can tell what it had put on the
     /// disk.
     bool traced = false;
+    /// A small disk: the files below `folder` may take `bytes` together. A write past that takes what fits, then
+    /// fails as a full disk does.
+    struct Room {
+        Path folder;
+        std::uint64_t bytes = 0;
+    };
+    std::optional<Room> room;
 
 private:
     bool Allows(std::string_view operation, const Path& path) const;
+    /// Writes or appends what fits in the room, and fails if that is not all.
+    void WriteWithin(const Path& file, std::string_view bytes, bool append);
 };
 
 /// A device whose facts can be set, and that notes what it is asked to do instead of doing it.

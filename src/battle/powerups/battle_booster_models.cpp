@@ -33,7 +33,7 @@ void BattleStrengthBoosterModel::Describe(Archive& archive) {
     archive.Remote("adsReward", adsReward, Key(Prefix, "adsReward"));
     archive.Remote("gemReward", gemReward, Key(Prefix, "gemReward"));
     DescribeDelay(archive, Prefix);
-    archive.Remote("multiplier", multiplier, Key(Prefix, "multiplier"));
+    archive.Remote("multiplier", multiplier, Key(Prefix, "multiplier"), RemoteRange::Positive());
 }
 
 void BattleStrengthBoosterModel::Load(DataContainer& dataContainer) {
@@ -55,8 +55,8 @@ void BattleSugarBoosterModel::Describe(Archive& archive) {
     BasicRemoteConfig::Describe(archive);
     constexpr std::string_view Prefix = "BattleSugarBooster";
     DescribeCost(archive, Prefix);
-    archive.Remote("adsMultiplier", adsMultiplier, Key(Prefix, "adsReward"));
-    archive.Remote("gemMultiplier", gemMultiplier, Key(Prefix, "gemReward"));
+    archive.Remote("adsMultiplier", adsMultiplier, Key(Prefix, "adsReward"), RemoteRange::Positive());
+    archive.Remote("gemMultiplier", gemMultiplier, Key(Prefix, "gemReward"), RemoteRange::Positive());
     DescribeDelay(archive, Prefix);
 }
 
@@ -76,7 +76,7 @@ void BattleFreeUpgradeBooster::Describe(Archive& archive) {
     BasicRemoteConfig::Describe(archive);
     archive.Remote("freeClicks", freeClicks, "BattleFreeUpgradeBooster_freeClicks");
     archive.Remote("offerCooldown", offerCooldown, "BattleFreeUpgradeBooster_cooldown");
-    archive.Remote("offerDuration", offerDuration, "BattleFreeUpgradeBooster_duration");
+    archive.Remote("offerDuration", offerDuration, "BattleFreeUpgradeBooster_duration", RemoteRange::Positive());
 }
 
 void BattleFreeUpgradeBooster::Construct(services::RemoteConfigSource& source, GameClock& gameClock) {

@@ -10,8 +10,8 @@ void BoosterModel::Construct(RemoteConfigSource& source, Time& frameTime) {
 }
 
 void BoosterModel::DescribeDurations(Archive& archive) {
-    Setting(archive, "boostDurationAds", boostDurationAds);
-    Setting(archive, "boostDurationGems", boostDurationGems);
+    Setting(archive, "boostDurationAds", boostDurationAds, RemoteRange::Positive());
+    Setting(archive, "boostDurationGems", boostDurationGems, RemoteRange::Positive());
 }
 
 void BoosterModel::DescribeCost(Archive& archive) {
@@ -20,7 +20,7 @@ void BoosterModel::DescribeCost(Archive& archive) {
 }
 
 void BoosterModel::DescribeTimers(Archive& archive) {
-    Setting(archive, "offerDuration", offerDuration);
+    Setting(archive, "offerDuration", offerDuration, RemoteRange::Positive());
     Setting(archive, "acceptCooldown", acceptCooldown);
     Setting(archive, "rejectCooldown", rejectCooldown);
     Setting(archive, "noThanksDelay", noThanksDelay);

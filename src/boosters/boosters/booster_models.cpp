@@ -12,7 +12,7 @@ void AutoClickBoosterModel::Describe(Archive& archive) {
     DescribeDurations(archive);
     DescribeCost(archive);
     DescribeTimers(archive);
-    Setting(archive, "clicksPerSecond", clicksPerSecond);
+    Setting(archive, "clicksPerSecond", clicksPerSecond, RemoteRange::Positive());
 }
 
 void AutoClickBoosterModel::Load(DataContainer& dataContainer) {
@@ -34,8 +34,8 @@ void AutoClickBoosterModel::WhileRunning(float deltaTime) {
 
 void BonusFoodBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
-    Setting(archive, "adsMultiplier", adsMultiplier);
-    Setting(archive, "gemMultiplier", gemMultiplier);
+    Setting(archive, "adsMultiplier", adsMultiplier, RemoteRange::Positive());
+    Setting(archive, "gemMultiplier", gemMultiplier, RemoteRange::Positive());
     DescribeCost(archive);
     Setting(archive, "minUpgradesCount", minUpgradesCount);
     DescribeTimers(archive);
@@ -88,7 +88,7 @@ void BonusGemsBoosterModel::Grant(bool isForAds) {
 void FullRefillBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     DescribeCost(archive);
-    Setting(archive, "minRefillPercent", minRefillPercent);
+    Setting(archive, "minRefillPercent", minRefillPercent, RemoteRange::AtMost(100));
     DescribeTimers(archive);
 }
 
@@ -140,7 +140,7 @@ void AntSpeedBoosterModel::Describe(Archive& archive) {
     DescribeDurations(archive);
     DescribeCost(archive);
     DescribeTimers(archive);
-    Setting(archive, "speedMultiplier", speedMultiplier);
+    Setting(archive, "speedMultiplier", speedMultiplier, RemoteRange::Positive());
 }
 
 void AntSpeedBoosterModel::Construct(RemoteConfigSource& source, Time& frameTime, AntModel& ants) {
@@ -186,8 +186,8 @@ void AntSpeedBoosterModel::PurchaseCheck() {
 void AntPowerBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     DescribeDurations(archive);
-    Setting(archive, "maxDuration", maxDuration);
-    Setting(archive, "powerMultiplier", powerMultiplier);
+    Setting(archive, "maxDuration", maxDuration, RemoteRange::Positive());
+    Setting(archive, "powerMultiplier", powerMultiplier, RemoteRange::Positive());
     DescribeCost(archive);
     DescribeTimers(archive);
 }

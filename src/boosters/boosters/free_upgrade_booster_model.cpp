@@ -23,7 +23,7 @@ std::string_view FreeUpgradeBoosterModel::UpgradeName(int index) {
 void FreeUpgradeBoosterModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     archive.Remote("freeClicksCount", freeClicksCount, "FreeUpgrade_freeClicksCount");
-    archive.Remote("offerDuration", offerDuration, "FreeUpgrade_offerDuration");
+    archive.Remote("offerDuration", offerDuration, "FreeUpgrade_offerDuration", RemoteRange::Positive());
     archive.Remote("acceptCooldown", acceptCooldown, "FreeUpgrade_acceptCooldown");
     archive.Remote("rejectCooldown", rejectCooldown, "FreeUpgrade_rejectCooldown");
 }

@@ -26,8 +26,9 @@ void SkinsModel::Describe(Archive& archive) {
     archive.Remote("adsCountToStartTimer", adsCountToStartTimer, "SkinsShopAdsCountToStartTimer");
     archive.Remote("allowedTimeIntervalForAdsInARow", allowedTimeIntervalForAdsInARow,
                    "SkinsShopAllowedTimeIntervalForAdsInARow");
-    archive.Remote("adsTimerTime", adsTimerTime, "SkinsShopAdsTimerTime");
-    archive.Remote("adsTimerTimeWithFreeReward", adsTimerTimeWithFreeReward, "SkinsShopAdsTimerTimeWithFreeReward");
+    archive.Remote("adsTimerTime", adsTimerTime, "SkinsShopAdsTimerTime", RemoteRange::Positive());
+    archive.Remote("adsTimerTimeWithFreeReward", adsTimerTimeWithFreeReward, "SkinsShopAdsTimerTimeWithFreeReward",
+                   RemoteRange::Positive());
     archive.Remote("cardsForGems", cardsForGems, "SkinsShopCardsForGems");
     archive.Remote("gemsPrice", gemsPrice, "SkinsShopGemsPrice");
     archive.Field("skins", skins);

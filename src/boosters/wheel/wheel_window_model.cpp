@@ -24,8 +24,8 @@ void WheelWindowModel::Describe(Archive& archive) {
     archive.Remote("minAntCount", minAntCount, "WheelWindow_minAntCount");
     archive.Remote("freeSpinCooldown", freeSpinCooldown, "WheelWindow_spinCooldown");
     archive.Remote("defaultFreeSpins", defaultFreeSpins, "WheelWindow_freeSpins");
-    archive.Remote("adsMultiplier", adsMultiplier, "WheelWindow_adsMultiplier");
-    archive.Remote("gemMultiplier", gemMultiplier, "WheelWindow_gemMultiplier");
+    archive.Remote("adsMultiplier", adsMultiplier, "WheelWindow_adsMultiplier", RemoteRange::Positive());
+    archive.Remote("gemMultiplier", gemMultiplier, "WheelWindow_gemMultiplier", RemoteRange::Positive());
     archive.Remote("gemSpinCostValue", gemSpinCostValue, "WheelWindow_spinCostValue");
     archive.Remote("gemSpinCostNotation", gemSpinCostNotation, "WheelWindow_spinCostNotation",
                    SuperNumber::IsKnownNotation);

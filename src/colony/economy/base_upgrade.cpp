@@ -12,7 +12,7 @@ void BaseUpgrade::DescribeCost(Archive& archive, std::string_view prefix) {
     BasicRemoteConfig::Describe(archive);
     Setting(archive, prefix, "baseCostValue", baseCostValue);
     Setting(archive, prefix, "baseCostNotation", baseCostNotation, SuperNumber::IsKnownNotation);
-    Setting(archive, prefix, "costMultiplier", costMultiplier);
+    Setting(archive, prefix, "costMultiplier", costMultiplier, RemoteRange::Positive());
 }
 
 }  // namespace colony

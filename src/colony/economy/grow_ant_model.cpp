@@ -28,9 +28,9 @@ void AntGrowLocalData::Describe(Archive& archive) {
 void GrowAntModel::Describe(Archive& archive) {
     DescribeCost(archive, RemotePrefix);
     Setting(archive, RemotePrefix, "baseStageCount", baseStageCount);
-    Setting(archive, RemotePrefix, "stageMultiplier", stageMultiplier);
+    Setting(archive, RemotePrefix, "stageMultiplier", stageMultiplier, RemoteRange::Positive());
     Setting(archive, RemotePrefix, "clickCooldown", clickCooldown);
-    Setting(archive, RemotePrefix, "cooldownMultiplier", cooldownMultiplier);
+    Setting(archive, RemotePrefix, "cooldownMultiplier", cooldownMultiplier, RemoteRange::Positive());
     archive.Remote("maxCount", maxCount, "GrowAnt_maxGrowPartCount");
     Setting(archive, RemotePrefix, "maxCooldown", maxCooldown);
 }

@@ -8,7 +8,7 @@ void LevelUpgrade::Describe(Archive& archive) {
     Setting(archive, remotePrefix, fmt::format("base{}Notation", valueName), baseValueNotation,
             SuperNumber::IsKnownNotation);
     Setting(archive, remotePrefix, fmt::format("{:c}{}Multiplier", std::tolower(valueName[0]), valueName.substr(1)),
-            valueMultiplier);
+            valueMultiplier, RemoteRange::Positive());
 }
 
 void LevelUpgrade::Begin(const std::string& id) {

@@ -172,7 +172,9 @@ void SuperNumber::Describe(Archive& archive) {
         NeedsMoreThanTheLargest(Value, notationInt)) {
         archive.Reject("the amount is out of range");
     }
-    if (Value == 0) notationInt = 0;
+    // A mantissa of 1000 or more is in range but no amount that arithmetic gives: it would be shown and saved as it
+    // came, digit by digit.
+    *this = CorrectNotation(*this);
 }
 
 void SuperNumber::Transfer(Archive& archive) {

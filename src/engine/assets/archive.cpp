@@ -45,6 +45,12 @@ std::string Archive::Path() const {
                        : fmt::format("{}{}{}", above, above.empty() ? "" : ".", key);
 }
 
+std::string RemoteRange::Describe() const {
+    if (most < std::numeric_limits<double>::max())
+        return fmt::format("from {}{} to {}", least, aboveLeast ? " (not itself)" : "", most);
+    return fmt::format("{} {}", aboveLeast ? "above" : "at least", least);
+}
+
 void Archive::Reject(std::string_view reason) const {
     Fail("{}{}{}", Path(), parent ? ": " : "", reason);
 }

@@ -25,10 +25,30 @@ struct CheckedText {
     TextCheck accepts;
 };
 
+/// The numbers that a remote setting takes. A count is at least 0; a duration or a multiplier is above 0, for 0 would
+/// mean nothing; a chance lies between 0 and 1.
+struct RemoteRange {
+    double least = 0;
+    double most = std::numeric_limits<double>::max();
+    /// Whether `least` itself is refused.
+    bool aboveLeast = false;
+
+    static constexpr RemoteRange Count() { return {}; }
+    static constexpr RemoteRange Positive() { return {.aboveLeast = true}; }
+    static constexpr RemoteRange Chance() { return {.most = 1}; }
+    static constexpr RemoteRange AtMost(double most) { return {.most = most}; }
+
+    bool Holds(double value) const { return (aboveLeast ? value > least : value >= least) && value <= most; }
+    /// "at least 0", "above 0", "from 0 to 1".
+    std::string Describe() const;
+};
+
 /// A field that remote configuration may overwrite. A field of any other type is listed with no target.
 struct RemoteField {
     std::string name;
     std::variant<std::monostate, std::string*, CheckedText, int*, std::int64_t*, float*, double*, bool*> target;
+    /// For a number: a value outside it is refused.
+    RemoteRange range;
 };
 
 /// One of the types that a `unique_ptr<Base>` or `shared_ptr<Base>` field may hold; "$type" selects it. The base lists
@@ -75,11 +95,13 @@ public:
         if (auto member = Member(name)) member->Value(value);
     }
     /// A field that remote configuration may overwrite, under `remoteName` if that differs from its name.
+    /// A number takes the values of `range`, at least 0 unless it says otherwise.
     template <class T>
-    void Remote(std::string_view name, T& value, std::string_view remoteName = {}) {
+    void Remote(std::string_view name, T& value, std::string_view remoteName = {},
+                RemoteRange range = RemoteRange::Count()) {
         if (mode != Mode::ListRemote) return Field(name, value);
         RemoteField& field =
-            remoteFields->emplace_back(RemoteField{std::string(remoteName.empty() ? name : remoteName)});
+            remoteFields->emplace_back(RemoteField{std::string(remoteName.empty() ? name : remoteName), {}, range});
         if constexpr (std::is_assignable_v<decltype(field.target), T*>) field.target = &value;
     }
     /// The same for a text that remote configuration may overwrite only with one that `accepts` takes.

@@ -32,8 +32,11 @@ public:
 
     virtual ~IFileSystem() = default;
     virtual bool Exists(const Path& path) const = 0;
+    /// Whether the path holds a regular file, or a link to one: a folder, a pipe or a device is none.
+    virtual bool IsFile(const Path& path) const = 0;
     virtual std::uint64_t SizeOf(const Path& file) const = 0;
-    /// Fails for a file of more than `limit` bytes.
+    /// Fails for a file of more than `limit` bytes, and for anything but a regular file, which could block or never
+    /// end.
     virtual std::string Read(const Path& file, std::size_t limit = DefaultReadLimit) const = 0;
     /// The same bytes, which may stay in the file until they are read: pages of a mapped file are the system's to
     /// drop and read again. A file is only ever replaced whole (`WriteAtomically`), so what is held stays as it was.

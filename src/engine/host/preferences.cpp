@@ -1,5 +1,7 @@
 #include "engine/host/preferences.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/archive.h"
 
 namespace engine {
@@ -12,7 +14,10 @@ Preferences::Preferences(const Host& host, Log& log)
         return;
     }
     try {
-        ReadJson(files.Read(file, LargestFile), values);
+        const JsonPtr json = ParseJson(files.Read(file, LargestFile));
+        // A map reads "null" as empty, but no preferences file is written so.
+        if (!json->is_object()) Fail("expected an object");
+        Archive(Archive::Mode::ReadSettings, *json).Value(values);
         return;
     } catch (const std::exception& error) {
         values.clear();

@@ -17,11 +17,36 @@ void RemoteConfigurable::Connect(RemoteConfigSource& source) {
     if (source.provider.HasServer()) fetching.Run(FetchFromServerAsync());
 }
 
+namespace {
+
+/// A number is read into a copy, so that one outside the setting's range leaves the setting as it was.
+template <class T>
+void ReadInRange(const IRemoteConfigProvider& provider, const RemoteField& field, T* target) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        T value = *target;
+        provider.GetValue(field.name, &value);
+        if (!field.range.Holds(static_cast<double>(value))) {
+            Fail("{} is out of the setting's range, {}", value, field.range.Describe());
+        }
+        *target = value;
+    } else {
+        provider.GetValue(field.name, target);
+    }
+}
+
+void ReadInRange(const IRemoteConfigProvider& provider, const RemoteField& field, auto target) {
+    provider.GetValue(field.name, target);
+}
+
+}  // namespace
+
 void RemoteConfigurable::UpdateFields(bool fromServer) {
     const IRemoteConfigProvider& provider = remoteSource->provider;
     for (const RemoteField& field : propertyMetas) {
         try {
-            if (provider.HasKey(field.name)) provider.GetValue(field.name, field.target);
+            if (provider.HasKey(field.name)) {
+                std::visit([&](auto target) { ReadInRange(provider, field, target); }, field.target);
+            }
         } catch (const std::exception& error) {
             ReportIgnored(field.name, error.what());
         }

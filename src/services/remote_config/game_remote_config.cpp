@@ -2,6 +2,28 @@
 
 namespace services {
 
+namespace {
+
+/// The free reward pack's stretches: a time of no length would turn the discount on and off at every check.
+bool IsStretch(std::string_view text) {
+    return GameRemoteConfig::ParseTimeOfDay(text).value_or(0) > 0;
+}
+
+}  // namespace
+
+std::optional<double> GameRemoteConfig::ParseTimeOfDay(std::string_view text) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    char end = 0;
+    const std::string copy(text);
+    if (copy.size() != 8 || std::sscanf(copy.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end) != 3) {
+        return {};
+    }
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return {};
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
 void GameRemoteConfig::Describe(Archive& archive) {
     BaseRemoteConfig::Describe(archive);
     archive.Remote("minimalAppVersion", minimalAppVersion, "minimal_app_version");
@@ -23,13 +45,14 @@ void GameRemoteConfig::Describe(Archive& archive) {
     archive.Remote("rewardedEnabled", rewardedEnabled, "ad_rewarded_enabled");
     archive.Remote("bannerPlacements", bannerPlacements, "ad_banner_placements");
     archive.Remote("bannerEnabled", bannerEnabled, "ad_banner_enabled");
-    archive.Remote("elementCompletedMultiplier", elementCompletedMultiplier, "element_completed_multiplier");
+    archive.Remote("elementCompletedMultiplier", elementCompletedMultiplier, "element_completed_multiplier",
+                   RemoteRange::Positive());
     archive.Remote("elementCompletedGems", elementCompletedGems, "element_completed_gems");
     archive.Remote("isWelcomeBackAdsEnabled", isWelcomeBackAdsEnabled, "welcome_back_inter_enabled");
     archive.Remote("instagramGemsCount", instagramGemsCount, "instagram_gems_count");
     archive.Remote("instagramAntCount", instagramAntCount, "instagram_ant_count");
-    archive.Remote("freeRewardPackInterval", freeRewardPackInterval, "free_reward_pack_interval");
-    archive.Remote("freeRewardPackDuration", freeRewardPackDuration, "free_reward_pack_duration");
+    archive.Remote("freeRewardPackInterval", freeRewardPackInterval, "free_reward_pack_interval", IsStretch);
+    archive.Remote("freeRewardPackDuration", freeRewardPackDuration, "free_reward_pack_duration", IsStretch);
 }
 
 void GameRemoteConfig::OnUpdatedCalled() {

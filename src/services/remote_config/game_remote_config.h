@@ -19,6 +19,9 @@ class GameRemoteConfig : public BaseRemoteConfig {
 public:
     void Describe(Archive& archive) override;
 
+    /// A "HH:mm:ss" time of day in seconds; nothing for anything else.
+    static std::optional<double> ParseTimeOfDay(std::string_view text);
+
     std::string minimalAppVersion;
     std::string abSegment;
     bool isTutorEnabled = false;

@@ -30,14 +30,14 @@ void OfferModel::Describe(Archive& archive) {
     BaseBooster::Describe(archive);
     Setting(archive, "isEnabled", isEnabled, "enabled");
     Setting(archive, "minLevel", minLevel);
-    Setting(archive, "offerDuration", offerDuration);
+    Setting(archive, "offerDuration", offerDuration, {}, RemoteRange::Positive());
     Setting(archive, "offerCooldown", offerCooldown);
 }
 
 void StarterPackModel::Describe(Archive& archive) {
     OfferModel::Describe(archive);
     Setting(archive, "minAntCount", minAntCount);
-    Setting(archive, "offerSaleDuration", offerSaleDuration, "saleDuration");
+    Setting(archive, "offerSaleDuration", offerSaleDuration, "saleDuration", RemoteRange::Positive());
 }
 
 OfferData& SaleOfferModel::LoadRecord(DataContainer& dataContainer) {

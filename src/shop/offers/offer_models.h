@@ -78,8 +78,9 @@ protected:
     /// place among the selected offers until then; a bought sale stays selected and runs its period out.
     virtual bool KeepsPlaceWhenBought() const { return true; }
     template <class T>
-    void Setting(Archive& archive, std::string_view name, T& value, std::string_view remoteName = {}) {
-        archive.Remote(name, value, fmt::format("{}_{}", prefix, remoteName.empty() ? name : remoteName));
+    void Setting(Archive& archive, std::string_view name, T& value, std::string_view remoteName = {},
+                 RemoteRange range = RemoteRange::Count()) {
+        archive.Remote(name, value, fmt::format("{}_{}", prefix, remoteName.empty() ? name : remoteName), range);
     }
 
     bool isEnabled = true;

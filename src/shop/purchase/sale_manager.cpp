@@ -35,16 +35,7 @@ SaleManager::SaleManager(CustomAdsService& adsService, DataContainer& dataContai
       clock(clock) {}
 
 double SaleManager::ParseTimeOfDay(std::string_view text, double fallback) {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    char end = 0;
-    const std::string copy(text);
-    if (copy.size() != 8 || std::sscanf(copy.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end) != 3) {
-        return fallback;
-    }
-    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return fallback;
-    return hours * 3600.0 + minutes * 60.0 + seconds;
+    return GameRemoteConfig::ParseTimeOfDay(text).value_or(fallback);
 }
 
 double SaleManager::Interval() const {

@@ -16,7 +16,7 @@ void AntWithChestBonusModel::Describe(Archive& archive) {
     archive.Remote("cardsForGems", cardsForGems, "AntWithChestCardsForGems");
     archive.Remote("gemsPrice", gemsPrice, "AntWithChestGemsPrice");
     archive.Remote("noThanksDelay", noThanksDelay, "AntWithChestSkipDelay");
-    archive.Remote("antSpeed", antSpeed, "AntWithChestSpeed");
+    archive.Remote("antSpeed", antSpeed, "AntWithChestSpeed", RemoteRange::Positive());
 }
 
 void AntWithChestBonusModel::Construct(RemoteConfigSource& source, Random& random, Time& time,

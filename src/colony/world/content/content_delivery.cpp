@@ -8,9 +8,16 @@ namespace colony {
 namespace {
 
 constexpr double ProbeSeconds = 10;
-constexpr double DownloadSeconds = 180;
 /// A host that answers the probe and then sends nothing would otherwise hold the player for the whole download time.
 constexpr double StallSeconds = 15;
+
+/// The whole download's limit: as long as the consent check may take, and the time that the bundle takes on a slow
+/// line of 2 Mbit/s. A host that drips a byte now and then never stalls, and is cut off by this.
+double DownloadSeconds(std::int64_t size) {
+    constexpr double LeastSeconds = 20;
+    constexpr double SlowBytesPerSecond = 256 << 10;
+    return LeastSeconds + static_cast<double>(size) / SlowBytesPerSecond;
+}
 
 std::string UrlOf(const Host& host, std::string_view path) {
     return JoinUrl(host.config.Get("contentUrl"), path);
@@ -35,15 +42,28 @@ Path ContentDelivery::CacheFile(const BundleInfo& info) const {
 
 bool ContentDelivery::IsLocal(const std::string& bundle) {
     if (verified.contains(bundle)) return true;
-    const IFileSystem& files = host.files;
+    IFileSystem& files = host.files;
     const BundleInfo& info = InfoOf(bundle);
     const Path cached = CacheFile(info);
-    // A cached file that has been damaged counts as missing, and the next download replaces it.
-    const bool local =
-        assets.Exists(bundle) || (files.Exists(cached) && std::cmp_equal(files.SizeOf(cached), info.size) &&
-                                  Sha256(files.Read(cached)) == info.sha256);
-    if (local) verified.insert(bundle);
-    return local;
+    if (assets.Exists(bundle)) {
+        verified.insert(bundle);
+        return true;
+    }
+    if (!files.Exists(cached)) return false;
+    // A cached file that has been damaged counts as missing, and the next download replaces it. What is no file at
+    // all (a folder, a pipe, a device) would stop that download, or hold its reader for ever: it is set aside.
+    try {
+        if (!files.IsFile(cached)) Fail("it is not a regular file");
+        if (std::cmp_equal(files.SizeOf(cached), info.size) && Sha256(files.Read(cached)) == info.sha256) {
+            verified.insert(bundle);
+            return true;
+        }
+        return false;
+    } catch (const std::exception& error) {
+        log.Warning("{} cannot be read and is set aside: {}", cached.string(), error.what());
+    }
+    log.Guarded([&] { files.SetAside(cached, host.clock.UtcNow()); });
+    return false;
 }
 
 std::int64_t ContentDelivery::GetDownloadSize(const std::vector<std::string>& bundles) {
@@ -67,7 +87,7 @@ Task<bool> ContentDelivery::DownloadOne(std::string bundle) {
     const BundleInfo& info = InfoOf(bundle);
     const auto sizeLimit = static_cast<std::size_t>(info.size);
     const HttpResponse response =
-        co_await web.Get({UrlOf(host, info.FileName()), DownloadSeconds, sizeLimit, StallSeconds});
+        co_await web.Get({UrlOf(host, info.FileName()), DownloadSeconds(info.size), sizeLimit, StallSeconds});
     try {
         if (!response.Succeeded()) Fail("{}", response.error);
         if (Sha256(response.body) != info.sha256) Fail("it is not what the catalogue lists");
