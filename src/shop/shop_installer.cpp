@@ -74,8 +74,7 @@ void ShopInstaller::InstallColonyBindings(Scene& scene) {
     scene.BindSettings<GemsForAdsModel>("settings/shop/gems_for_ads").As<colony::IGemsForAdsModel>();
 }
 
-void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> socialUrl) {
-    Container& container = scene.GetContainer();
+void ShopInstaller::InstallBindings(Container& container, Scene& scene, std::function<std::string()> socialUrl) {
     InstallSaveable<UserInventory>(container);
     InstallSaveable<UserData>(container);
     InstallSaveable<RewardedData>(container);
@@ -100,8 +99,8 @@ void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> s
     container.Bind<ShopWindowModel>();
 }
 
-void ShopInstaller::InstallPopups(Scene& scene) {
-    scene.GetContainer().Bind<PopupProvider>().As<colony::IPopupProvider>();
+void ShopInstaller::InstallPopups(Container& container) {
+    container.Bind<PopupProvider>().As<colony::IPopupProvider>();
 }
 
 }  // namespace shop

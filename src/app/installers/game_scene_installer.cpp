@@ -25,9 +25,9 @@ using namespace colony;
 
 namespace {
 
-void InstallWorld(Scene& scene) {
-    scene.GetContainer().Bind<LevelController>();
-    scene.GetContainer().Bind<ContentDelivery>();
+void InstallWorld(Container& container, Scene& scene) {
+    container.Bind<LevelController>();
+    container.Bind<ContentDelivery>();
     scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
     scene.BindComponent<AntArmyController>();
     scene.BindComponent<AntWorldController>();
@@ -44,27 +44,26 @@ void InstallSkins(Scene& scene) {
     scene.BindSettings<boosters::AntWithChestBonusModel>("settings/skins/chest");
 }
 
-void InstallTools(Scene& scene) {
-    scene.GetContainer().Bind<GeolocationChecker>().Eager();
+void InstallTools(Container& container, Scene& scene) {
+    container.Bind<GeolocationChecker>().Eager();
     scene.BindSettings<SettingsWindowModel>("settings/settings_window");
 }
 
 }  // namespace
 
-void GameSceneInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void GameSceneInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<LanguageManager>();
     scene.BindSettings<EconomyModelContainer>("settings/economy/container");
     shop::ShopInstaller::InstallColonyBindings(scene);
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
-    InstallWorld(scene);
+    InstallWorld(container, scene);
     InstallBoosters(scene);
     InstallSkins(scene);
-    boosters::BoostersInstaller::InstallBindings(scene);
+    boosters::BoostersInstaller::InstallBindings(container, scene);
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
-    InstallTools(scene);
+    InstallTools(container, scene);
 }
 
 }  // namespace app

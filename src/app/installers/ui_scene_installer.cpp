@@ -11,21 +11,20 @@
 
 namespace app {
 
-void UiSceneInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<AndroidSupportMessenger>().As<SupportMessenger>();
-    AddWindows(WindowsSystemInstaller::InstallBindings(scene));
-    HudSystemInstaller::InstallBindings(scene);
+void UiSceneInstaller::InstallBindings(Container& container, Scene& scene) {
+    container.Bind<AndroidSupportMessenger>().As<SupportMessenger>();
+    AddWindows(WindowsSystemInstaller::InstallBindings(container, scene));
+    HudSystemInstaller::InstallBindings(container, scene);
 
-    Container& container = scene.GetContainer();
     // The shop sells the colony's and the battle's goods, so it is composed where both are seen.
     shop::ShopInstaller::InstallBindings(
-        scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
-    colony::ScreensInstaller::InstallBindings(scene);
-    shop::ShopInstaller::InstallPopups(scene);
+        container, scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
+    colony::ScreensInstaller::InstallBindings(container, scene);
+    shop::ShopInstaller::InstallPopups(container);
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
     boosters::SkinsInstaller::InstallBindings(scene);
-    battle::BattleUISceneInstaller::InstallBindings(scene);
+    battle::BattleUISceneInstaller::InstallBindings(container);
 }
 
 }  // namespace app

@@ -98,7 +98,7 @@ private:
 struct PlayerMovementInstaller {
     std::string settings = "settings/library/MovementSettings";
 
-    void InstallBindings(Scene& scene) const;
+    void InstallBindings(Container& container, Scene& scene) const;
 };
 
 }  // namespace library::input
