@@ -150,6 +150,13 @@ void Flow::Keep(Container& container) { kept = &container; }
 void Flow::Late(Log*& out) { out = &*Lazy<Log>(kept); }
 void Flow::Again(Flow& flow) { container->Inject(flow); }
 void Flow::Open() { windows.Resolve<WindowsController>(); }
+void Flow::Hold() {
+    Lazy<Log> byHand(kept);
+    Lazy<Log> braced{kept};
+    Lazy<Log> given;
+}
+void Flow::InstallCache(Scene& scene) { cache = &scene.GetContainer().Resolve<Cache>(); }
+InstallReffererBridge::InstallReffererBridge(Scene& scene) : log(scene.GetContainer().Resolve<Log>()) {}
 )src");
     write("src/colony/sly.h", R"src(class Flow {
     engine::Container* kept = nullptr;
@@ -188,10 +195,12 @@ void BindWorld(engine::Container& container, Scene& scene) {
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("src/")) found.push_back(line.substr(0, line.find(": ")));
     }
-    EXPECT_THAT(found,
-                testing::ElementsAre("src/colony/sly.cpp:2", "src/colony/sly.cpp:3", "src/colony/sly.cpp:5",
-                                     "src/colony/sly.cpp:6", "src/colony/sly.cpp:7", "src/colony/sly.cpp:8",
-                                     "src/colony/sly.h:2", "src/shop/inline.h:3", "src/shop/shop_installer.cpp:5"))
+    EXPECT_THAT(found, testing::ElementsAre("src/colony/sly.cpp:2", "src/colony/sly.cpp:3", "src/colony/sly.cpp:5",
+                                            "src/colony/sly.cpp:6", "src/colony/sly.cpp:7", "src/colony/sly.cpp:8",
+                                            "src/colony/sly.cpp:10", "src/colony/sly.cpp:11", "src/colony/sly.cpp:14",
+                                            "src/colony/sly.cpp:15", "src/colony/sly.h:2", "src/colony/sly.h:9",
+                                            "src/shop/inline.h:3", "src/shop/shop_installer.cpp:4",
+                                            "src/shop/shop_installer.cpp:7"))
         << printed;
 }
 
