@@ -40,7 +40,6 @@ void InstallUnits(Container& container, Scene& scene) {
     scene.BindSettings<PlayableTemplateContainer>("settings/battle/templates");
     container.BindFactory<PlayableSpawnService>([&container, &scene] {
         auto& templates = container.Resolve<PlayableTemplateContainer>();
-        templates.Initialize();
         Node* pool = scene.Root().Find("unitPool");
         if (!pool) Fail("The battle scene needs a \"unitPool\" node");
         return std::make_unique<PlayableSpawnService>(PoolSettings{1, pool}, templates);

@@ -79,7 +79,7 @@ void ShopInstaller::InstallBindings(Container& container, Scene& scene, std::fun
     InstallSaveable<UserData>(container);
     InstallSaveable<RewardedData>(container);
     scene.BindSettings<ProductCatalogue>("settings/shop/catalogue");
-    container.Bind<ShoppingService>();
+    container.Bind<ShoppingService>().Eager();
     container.Bind<PurchaseController>().Eager();
     container.Bind<RewardedStageManager>();
     container.Bind<MiniShopModel>();
@@ -96,7 +96,7 @@ void ShopInstaller::InstallBindings(Container& container, Scene& scene, std::fun
     scene.BindSettings<SaleOfferModel>("settings/shop/sale_offer");
     container.Bind<AllOfferController>();
     container.Bind<SaleManager>();
-    container.Bind<ShopWindowModel>();
+    container.Bind<ShopWindowModel>().Eager();
 }
 
 void ShopInstaller::InstallPopups(Container& container) {

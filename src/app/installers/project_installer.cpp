@@ -20,7 +20,7 @@ namespace app {
 namespace {
 
 void InstallSounds(Container& container, Scene& scene) {
-    container.Bind<GameAudioController>();
+    container.Bind<GameAudioController>().Eager();
     container.Bind<AdMusicPause>().Eager();
     scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
     scene.BindSettings<AudioSettings>("settings/audio").As<IAudioSettings>();
@@ -55,7 +55,7 @@ void ProjectInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<AppController>();
     container.Bind<IsDeviceWeakChecker>();
     container.Bind<QualityController>();
-    container.Bind<colony::GameResourceProvider>();
+    container.Bind<colony::GameResourceProvider>().Eager();
     container.Bind<colony::ProgressSource>().As<services::IProgressSource>();
     container.Bind<colony::LocationList>().As<services::ILocationList>();
     InstallSounds(container, scene);
