@@ -79,9 +79,7 @@ void InstallFlow(Container& container, Scene& scene) {
     container.Bind<NestCommandsFactory>();
     scene.BindComponent<BattleMainView>();
     container.Bind<BattleMainEventManager>().As<IBattleMainEventManager, IBattleMainEvents>();
-    container.Bind<BattleMainController>()
-        .As<IBattleMainController, IBattleStartable, IBattleLoadable, IBattleRevivable, IBattleSkippable,
-            IBattleRestorable>();
+    container.Bind<BattleMainController>().As<IBattleMainController, IBattleSkippable>();
 }
 
 }  // namespace
