@@ -25,7 +25,7 @@ void PlayerMovementExample::OnLoad() {
 }
 
 void PlayerMovementExample::Construct(MovementModelsFactory& factory) {
-    movementModel = factory.Build(*playerRigidbody);
+    movementModel = factory.Build<EightMovementModel>(*playerRigidbody);
 }
 
 void PlayerMovementExample::OnEnable() {

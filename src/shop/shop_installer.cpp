@@ -35,7 +35,7 @@ namespace {
 
 /// Loads a record now, so that a broken one is reported while the shop is put together.
 template <class T>
-void InstallSaveable(Container& container) {
+void RegisterSaveable(Container& container) {
     try {
         container.Resolve<DataContainer>().GetData<T>();
     } catch (const nlohmann::json::exception& error) {
@@ -75,9 +75,9 @@ void ShopInstaller::InstallColonyBindings(Scene& scene) {
 }
 
 void ShopInstaller::InstallBindings(Container& container, Scene& scene, std::function<std::string()> socialUrl) {
-    InstallSaveable<UserInventory>(container);
-    InstallSaveable<UserData>(container);
-    InstallSaveable<RewardedData>(container);
+    RegisterSaveable<UserInventory>(container);
+    RegisterSaveable<UserData>(container);
+    RegisterSaveable<RewardedData>(container);
     scene.BindSettings<ProductCatalogue>("settings/shop/catalogue");
     container.Bind<ShoppingService>().Eager();
     container.Bind<PurchaseController>().Eager();

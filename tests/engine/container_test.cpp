@@ -84,6 +84,24 @@ TEST_F(ContainerTest, TransientsAreNewEachTimeAndLazyOnesShared) {
     EXPECT_EQ(&row->diary, &diary);
 }
 
+/// Makes things of several kinds, each with its services: the container that makes it fills it.
+struct Workshop : DiFactory {
+    template <class T>
+    std::unique_ptr<T> Make() const {
+        return CreateInternal<T>();
+    }
+};
+
+TEST_F(ContainerTest, AFactoryOfSeveralKindsMakesEachWhole) {
+    parent.BindInstance(diary);
+    parent.Bind<Workshop>();
+    const auto service = parent.Resolve<Workshop>().Make<Service<'w'>>();
+    EXPECT_EQ(&service->diary, &diary);
+    const auto planter = parent.Create<Workshop>()->Make<Planter>();
+    EXPECT_EQ(&planter->seeds.Create()->diary, &diary);
+    EXPECT_EQ(parent.TryResolve<Service<'w'>>(), nullptr);
+}
+
 TEST_F(ContainerTest, ErrorsNameTheType) {
     parent.Bind<Hen>();
     EXPECT_THAT([&] { parent.Resolve<Hen>(); }, testing::AllOf(FailsWith("Nothing is bound"), FailsWith("Egg")));

@@ -25,7 +25,7 @@ using namespace colony;
 
 namespace {
 
-void InstallWorld(Container& container, Scene& scene) {
+void BindWorld(Container& container, Scene& scene) {
     container.Bind<LevelController>();
     container.Bind<ContentDelivery>();
     scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
@@ -33,18 +33,18 @@ void InstallWorld(Container& container, Scene& scene) {
     scene.BindComponent<AntWorldController>();
 }
 
-void InstallBoosters(Scene& scene) {
+void BindBoosters(Scene& scene) {
     scene.BindSettings<AntModel>("settings/ant");
     scene.BindSettings<TutorialSettingsModel>("settings/tutorial");
 }
 
-void InstallSkins(Scene& scene) {
+void BindSkins(Scene& scene) {
     scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
     scene.BindSettings<boosters::SkinsModel>("settings/skins/skins").As<ISkinSelection>();
     scene.BindSettings<boosters::AntWithChestBonusModel>("settings/skins/chest");
 }
 
-void InstallTools(Container& container, Scene& scene) {
+void BindTools(Container& container, Scene& scene) {
     container.Bind<GeolocationChecker>().Eager();
     scene.BindSettings<SettingsWindowModel>("settings/settings_window");
 }
@@ -57,13 +57,13 @@ void GameSceneInstaller::InstallBindings(Container& container, Scene& scene) {
     shop::ShopInstaller::InstallColonyBindings(scene);
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
-    InstallWorld(container, scene);
-    InstallBoosters(scene);
-    InstallSkins(scene);
+    BindWorld(container, scene);
+    BindBoosters(scene);
+    BindSkins(scene);
     boosters::BoostersInstaller::InstallBindings(container, scene);
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
-    InstallTools(container, scene);
+    BindTools(container, scene);
 }
 
 }  // namespace app

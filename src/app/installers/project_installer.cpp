@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-void InstallSounds(Container& container, Scene& scene) {
+void BindSounds(Container& container, Scene& scene) {
     container.Bind<GameAudioController>().Eager();
     container.Bind<AdMusicPause>().Eager();
     scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
@@ -58,7 +58,7 @@ void ProjectInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<colony::GameResourceProvider>().Eager();
     container.Bind<colony::ProgressSource>().As<services::IProgressSource>();
     container.Bind<colony::LocationList>().As<services::ILocationList>();
-    InstallSounds(container, scene);
+    BindSounds(container, scene);
 }
 
 }  // namespace app

@@ -11,11 +11,11 @@
 
 namespace app {
 
-void UiSceneInstaller::InstallBindings(Container& container, Scene& scene) {
-    container.Bind<AndroidSupportMessenger>().As<SupportMessenger>();
-    AddWindows(WindowsSystemInstaller::InstallBindings(container, scene));
-    HudSystemInstaller::InstallBindings(container, scene);
+namespace {
 
+/// What the windows and widgets take: the screens' models, the shop, its popups and the previews.
+void BindWindowsDependencies(Container& container, Scene& scene) {
+    container.Bind<AndroidSupportMessenger>().As<SupportMessenger>();
     // The shop sells the colony's and the battle's goods, so it is composed where both are seen.
     shop::ShopInstaller::InstallBindings(
         container, scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
@@ -25,6 +25,14 @@ void UiSceneInstaller::InstallBindings(Container& container, Scene& scene) {
     scene.BindComponent<ObjectToRenderTextureRendererView>();
     boosters::SkinsInstaller::InstallBindings(scene);
     battle::BattleUISceneInstaller::InstallBindings(container);
+}
+
+}  // namespace
+
+void UiSceneInstaller::InstallBindings(Container& container, Scene& scene) {
+    AddWindows(WindowsSystemInstaller::InstallBindings(container, scene));
+    HudSystemInstaller::InstallBindings(container, scene);
+    BindWindowsDependencies(container, scene);
 }
 
 }  // namespace app

@@ -50,6 +50,23 @@ private:
     Container* container;
 };
 
+/// Base of a factory that makes objects of several types, each with its services, such as the movement models of a
+/// body. The container that makes the factory fills it before its `Construct`; the factory can make with it, but not
+/// ask it for a service. The caller owns what it makes.
+class DiFactory {
+protected:
+    /// A new, unbound T, whole: made with its services and given those of its `Construct`.
+    template <class T>
+    std::unique_ptr<T> CreateInternal() const {
+        return container->Create<T>();
+    }
+
+private:
+    friend class Container;
+
+    Container* container = nullptr;
+};
+
 /// Every service bound as T, here and in the parents, in binding order.
 template <class T>
 struct All {
@@ -147,6 +164,7 @@ std::unique_ptr<T> Container::Create() {
 
 template <class T>
 void Container::Inject(T& object) {
+    if constexpr (std::derived_from<T, DiFactory>) static_cast<DiFactory&>(object).container = this;
     if constexpr (requires { &T::Construct; }) detail::CallWithServices(*this, object, &T::Construct);
 }
 
