@@ -100,6 +100,7 @@ TEST_F(ContainerTest, AFactoryOfSeveralKindsMakesEachWhole) {
     const auto planter = parent.Create<Workshop>()->Make<Planter>();
     EXPECT_EQ(&planter->seeds.Create()->diary, &diary);
     EXPECT_EQ(parent.TryResolve<Service<'w'>>(), nullptr);
+    EXPECT_THAT([] { Workshop().Make<Diary>(); }, FailsWith("A factory that no container made cannot make"));
 }
 
 TEST_F(ContainerTest, ErrorsNameTheType) {

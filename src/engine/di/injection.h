@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/failure.h"
 #include "engine/di/container.h"
 
 /// How the container reads what a constructor or `Construct` method asks for. Included by container.h.
@@ -58,6 +59,7 @@ protected:
     /// A new, unbound T, whole: made with its services and given those of its `Construct`.
     template <class T>
     std::unique_ptr<T> CreateInternal() const {
+        if (!container) Fail("A factory that no container made cannot make {}", TypeName<T>());
         return container->Create<T>();
     }
 
