@@ -30,7 +30,7 @@ protected:
         }
         for (int i = 0; i < perSide; ++i) Place(Storages().EnemyStorage().Item(i), Slot(i, 1), states.IdleState());
         driver.Wait(0.2);
-        driver.Resolve<IBattleStartable>().StartBattle();
+        driver.Resolve<IBattleMainController>().StartBattle();
         driver.Wait(1.5);  // Until they are all under way.
     }
     static FormationData Slot(int index, float side) {

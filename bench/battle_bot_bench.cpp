@@ -50,9 +50,9 @@ protected:
         const BattleRewardData reward = Reward().GenerateReward();
         if (reward.resourceType == ResourceType::soft) Sugar().AddCurrency(reward.reward);
         if (won) {
-            driver.Resolve<IBattleLoadable>().LoadNextBattle();
+            driver.Resolve<IBattleMainController>().LoadNextBattle();
         } else {
-            driver.Resolve<IBattleRestorable>().RestoreBattle();
+            driver.Resolve<IBattleMainController>().RestoreBattle();
         }
         driver.Wait(0.3);
         return {level, won, ended - start};

@@ -25,10 +25,10 @@ void ComposeExample(Engine& game, const std::function<void(ComponentRegistry&)>&
     game.localization.SetCurrentLanguage(game.localization.DeviceLanguage());
     core::RegisterComponents(game.components);
     registerComponents(game.components);
-    game.scenes.OpenProject([](Scene& project) {
-        core::SaveSystemInstaller::InstallBindings(project);
+    game.scenes.OpenProject([](Container& container, Scene& project) {
+        core::SaveSystemInstaller::InstallBindings(container);
         core::CommonInstaller::InstallBindings(project);
-        core::UserProfileInstaller::InstallBindings(project);
+        core::UserProfileInstaller::InstallBindings(container);
     });
     // Saves when the window closes or loses focus.
     game.scenes.Project().GetContainer().Resolve<core::GameController>();

@@ -17,15 +17,15 @@ void ComposeCalibrationExample(engine::Engine& game) {
     core::RegisterComponents(game.components);
     visual::RegisterComponents(game.components);
     battle::BattleInstaller::RegisterComponents(game.components);
-    game.scenes.OpenProject([](engine::Scene& project) {
-        core::SaveSystemInstaller::InstallBindings(project);
-        core::VibrationInstaller::InstallBindings(project);
+    game.scenes.OpenProject([](engine::Container& container, engine::Scene& project) {
+        core::SaveSystemInstaller::InstallBindings(container);
+        core::VibrationInstaller::InstallBindings(container);
         project.BindSettings<core::GameAudioConfig>("settings/game_audio");
         project.BindSettings<core::AudioSettings>("settings/audio").As<core::IAudioSettings>();
-        core::AudioInstaller::InstallBindings(project);
-        project.GetContainer().Bind<core::GameAudioController>();
+        core::AudioInstaller::InstallBindings(container);
+        container.Bind<core::GameAudioController>();
     });
-    game.scenes.Define({"Calibration", "scenes/battle_calibration", {}, [](engine::Scene& scene) {
+    game.scenes.Define({"Calibration", "scenes/battle_calibration", {}, [](engine::Container&, engine::Scene& scene) {
                             scene.BindSettings<battle::PlayableEntityConfigs>("settings/battle/units");
                             scene.BindSettings<battle::StateGraph>("settings/battle/states");
                             scene.BindSettings<battle::PlayableTemplateContainer>("settings/battle/templates");

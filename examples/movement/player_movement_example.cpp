@@ -25,7 +25,7 @@ void PlayerMovementExample::OnLoad() {
 }
 
 void PlayerMovementExample::Construct(MovementModelsFactory& factory) {
-    movementModel = factory.Build(*playerRigidbody);
+    movementModel = factory.Build<EightMovementModel>(*playerRigidbody);
 }
 
 void PlayerMovementExample::OnEnable() {
@@ -57,10 +57,11 @@ void ComposeMovementExample(Engine& game) {
         visual::RegisterComponents(registry);
         registry.Add<PlayerMovementExample>();
     };
-    ComposeExample(game, registerComponents, {"Movement", "scenes/library/movement", {}, [](Scene& scene) {
-                                                  PlayerInputInstaller().InstallBindings(scene);
-                                                  PlayerMovementInstaller().InstallBindings(scene);
-                                              }});
+    ComposeExample(game, registerComponents,
+                   {"Movement", "scenes/library/movement", {}, [](Container& container, Scene& scene) {
+                        PlayerInputInstaller().InstallBindings(container, scene);
+                        PlayerMovementInstaller().InstallBindings(container, scene);
+                    }});
 }
 
 }  // namespace examples

@@ -52,11 +52,12 @@ void ComposeQuestExample(Engine& game) {
         library::quests::RegisterComponents(registry);
         registry.Add<ExampleQuestContoller>();
     };
-    ComposeExample(game, registerComponents, {"Quests", "scenes/library/quests", {}, [](Scene& scene) {
-                                                  QuestModuleInstaller::InstallBindings(scene);
-                                                  QuestSettingsInstaller().InstallBindings(scene);
-                                                  scene.BindComponent<ExampleQuestContoller>();
-                                              }});
+    ComposeExample(game, registerComponents,
+                   {"Quests", "scenes/library/quests", {}, [](Container& container, Scene& scene) {
+                        QuestModuleInstaller::InstallBindings(container, scene);
+                        QuestSettingsInstaller().InstallBindings(scene);
+                        scene.BindComponent<ExampleQuestContoller>();
+                    }});
 }
 
 }  // namespace examples

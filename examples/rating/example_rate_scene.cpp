@@ -52,8 +52,7 @@ void ExampleRateSceneController::Initialize() {
     subscriptions += rateUsService.OnRated.Subscribe([this] { Draw(); });
 }
 
-void ExampleRateUsInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void ExampleRateUsInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<ExampleRateSceneController>();
     container.Bind<ExampleRateSceneModel>();
     scene.BindComponent<ExampleRateSceneView>();
@@ -65,11 +64,12 @@ void ComposeRatingExample(Engine& game) {
         library::rating::RegisterComponents(registry);
         registry.Add<ExampleRateSceneView>();
     };
-    ComposeExample(game, registerComponents, {"Rating", "scenes/library/rating", {}, [](Scene& scene) {
-                                                  RateSettingsInstaller().InstallBindings(scene);
-                                                  RateUsInstaller::InstallBindings(scene);
-                                                  ExampleRateUsInstaller::InstallBindings(scene);
-                                              }});
+    ComposeExample(game, registerComponents,
+                   {"Rating", "scenes/library/rating", {}, [](Container& container, Scene& scene) {
+                        RateSettingsInstaller().InstallBindings(scene);
+                        RateUsInstaller::InstallBindings(container, scene);
+                        ExampleRateUsInstaller::InstallBindings(container, scene);
+                    }});
 }
 
 }  // namespace examples

@@ -70,7 +70,7 @@ private:
 };
 
 struct ExampleRateUsInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// The rating example's scene, "scenes/library/rating", with the module's installers.

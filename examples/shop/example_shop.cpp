@@ -99,15 +99,15 @@ void ComposeShopExample(Engine& game) {
         library::shop::RegisterComponents(registry);
         registry.Add<ExampleShopScreen>();
     };
-    ComposeExample(game, registerComponents, {"Shop", "scenes/library/shop", {}, [](Scene& scene) {
-                                                  ShopSettingsInstaller().InstallBindings(scene);
-                                                  ShopDependencyInstaller().InstallBindings(scene);
-                                                  Container& container = scene.GetContainer();
-                                                  container.Bind<ExampleRewardManager>().As<IRewardManager>();
-                                                  // Asked in this order: a reward good, then anything with a cost.
-                                                  container.Bind<VideoUnlockService>().As<IUnlockService>();
-                                                  container.Bind<WalletUnlockService>().As<IUnlockService>();
-                                              }});
+    ComposeExample(game, registerComponents,
+                   {"Shop", "scenes/library/shop", {}, [](Container& container, Scene& scene) {
+                        ShopSettingsInstaller().InstallBindings(container, scene);
+                        ShopDependencyInstaller().InstallBindings(container, scene);
+                        container.Bind<ExampleRewardManager>().As<IRewardManager>();
+                        // Asked in this order: a reward good, then anything with a cost.
+                        container.Bind<VideoUnlockService>().As<IUnlockService>();
+                        container.Bind<WalletUnlockService>().As<IUnlockService>();
+                    }});
 }
 
 }  // namespace examples

@@ -22,8 +22,7 @@ namespace battle {
 namespace {
 
 /// The battle models, each bound as itself and as all it offers.
-void InstallModels(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallModels(Container& container, Scene& scene) {
     scene.BindSettings<BattleMainModel>("settings/battle/main").As<IBattleMainModel, IBattleMainModelInfo>();
     scene.BindSettings<BattleLevelProgressModel>("settings/battle/level_progress")
         .As<IBattleLevelProgress, IBattleLevelInfo, IBattleLevelEvents>();
@@ -35,22 +34,19 @@ void InstallModels(Scene& scene) {
         .As<IEnemyUpgrade, IEnemyUpgradeProgress>();
 }
 
-void InstallUnits(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallUnits(Container& container, Scene& scene) {
     scene.BindSettings<PlayableEntityConfigs>("settings/battle/units");
     scene.BindSettings<StateGraph>("settings/battle/states");
     scene.BindSettings<PlayableTemplateContainer>("settings/battle/templates");
-    container.BindFactory<PlayableSpawnService>([&scene] {
-        auto& templates = scene.GetContainer().Resolve<PlayableTemplateContainer>();
-        templates.Initialize();
+    container.BindFactory<PlayableSpawnService>([&container, &scene] {
+        auto& templates = container.Resolve<PlayableTemplateContainer>();
         Node* pool = scene.Root().Find("unitPool");
         if (!pool) Fail("The battle scene needs a \"unitPool\" node");
         return std::make_unique<PlayableSpawnService>(PoolSettings{1, pool}, templates);
     });
 }
 
-void InstallNests(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallNests(Container& container, Scene& scene) {
     container.Bind<BattleLevelGenerator>().As<IBattleLevelGenerator, IBattleLevelLoader>();
     container.Bind<PlayableNestFactory>();
     container.Bind<PlayableNests>();
@@ -62,8 +58,7 @@ void InstallNests(Scene& scene) {
     container.Bind<PlayerNestSpawner>().As<INestSpawner>();
 }
 
-void InstallUpgrades(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallUpgrades(Container& container) {
     container.Bind<UpgradePaymentService>().As<IUpgradePaymentService, IUpgradeAvailableService>();
     container.Bind<UpgradePriceService>().As<IUpgradePriceService>();
     container.Bind<UpgradePurchaseService>();
@@ -75,8 +70,7 @@ void InstallUpgrades(Scene& scene) {
     container.Bind<UpgradesAnalyticsController>();
 }
 
-void InstallFlow(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallFlow(Container& container, Scene& scene) {
     scene.BindComponent<PlayableCameraView>();
     container.Bind<PlayableCameraController>().As<IPlayableCamera>();
     container.Bind<NestController>();
@@ -85,9 +79,7 @@ void InstallFlow(Scene& scene) {
     container.Bind<NestCommandsFactory>();
     scene.BindComponent<BattleMainView>();
     container.Bind<BattleMainEventManager>().As<IBattleMainEventManager, IBattleMainEvents>();
-    container.Bind<BattleMainController>()
-        .As<IBattleMainController, IBattleStartable, IBattleLoadable, IBattleRevivable, IBattleSkippable,
-            IBattleRestorable>();
+    container.Bind<BattleMainController>().As<IBattleMainController, IBattleSkippable>();
 }
 
 }  // namespace
@@ -110,12 +102,12 @@ void BattleInstaller::InstallRemoteConfig(Scene& project) {
     project.BindSettings<BattleBoosterModelContainer>("settings/battle/boosters/container");
 }
 
-void BattleInstaller::InstallBindings(Scene& scene) {
-    InstallModels(scene);
-    InstallUnits(scene);
-    InstallNests(scene);
-    InstallUpgrades(scene);
-    InstallFlow(scene);
+void BattleInstaller::InstallBindings(Container& container, Scene& scene) {
+    InstallModels(container, scene);
+    InstallUnits(container, scene);
+    InstallNests(container, scene);
+    InstallUpgrades(container);
+    InstallFlow(container, scene);
 }
 
 }  // namespace battle

@@ -9,7 +9,7 @@ struct BattleInstaller {
     static void RegisterComponents(ComponentRegistry& registry);
     /// The sugar, the levels and the battle boosters, which live for the whole run and take remote values.
     static void InstallRemoteConfig(Scene& project);
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 }  // namespace battle

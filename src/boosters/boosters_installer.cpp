@@ -37,7 +37,7 @@ void BoostersInstaller::AddWindows(WindowCatalog& windows) {
     windows.Add<WheelOfFortuneWindowController>("ui/boosters/wheel_window");
 }
 
-void BoostersInstaller::InstallBindings(Scene& scene) {
+void BoostersInstaller::InstallBindings(Container& container, Scene& scene) {
     scene.BindSettings<AutoClickBoosterModel>("settings/boosters/auto_click");
     scene.BindSettings<BonusFoodBoosterModel>("settings/boosters/bonus_food");
     scene.BindSettings<BonusGemsBoosterModel>("settings/boosters/bonus_gems");
@@ -47,12 +47,12 @@ void BoostersInstaller::InstallBindings(Scene& scene) {
     scene.BindSettings<FreeUpgradeBoosterModel>("settings/boosters/free_upgrade");
     scene.BindSettings<AntPowerBoosterModel>("settings/boosters/ant_power");
     scene.BindSettings<BoosterModelContainer>("settings/boosters/container");
-    scene.GetContainer().Bind<AllBoosterController>();
-    scene.GetContainer().Bind<BannerProgress>().As<IBannerProgress>();
+    container.Bind<AllBoosterController>();
+    container.Bind<BannerProgress>().As<IBannerProgress>();
 
     scene.BindSettings<WheelPrizeDatabase>("settings/wheel/prizes");
     scene.BindSettings<WheelWindowModel>("settings/wheel/wheel").As<colony::IWheelModel>();
-    scene.GetContainer().Bind<WheelPrizeActivator>();
+    container.Bind<WheelPrizeActivator>();
 }
 
 }  // namespace boosters

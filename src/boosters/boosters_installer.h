@@ -9,7 +9,7 @@ struct BoostersInstaller {
     static void RegisterComponents(ComponentRegistry& registry);
     static void AddWindows(WindowCatalog& windows);
     /// Into the colony's scene.
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 }  // namespace boosters

@@ -36,41 +36,41 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<ItemPreviewDrawer, ObjectToRenderTextureRendererView>();
 }
 
-void SaveSystemInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<DataContainer>();
-    scene.GetContainer().Bind<GameClock>();
+void SaveSystemInstaller::InstallBindings(Container& container) {
+    container.Bind<DataContainer>();
+    container.Bind<GameClock>();
 }
 
-void SaveDataSystemInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<SaveDataContainer>();
+void SaveDataSystemInstaller::InstallBindings(Container& container) {
+    container.Bind<SaveDataContainer>();
 }
 
 void CommonInstaller::InstallBindings(Scene& scene) {
     scene.BindNewComponent<GameController>();
 }
 
-void UserProfileInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<BaseUserProfileModel>();
+void UserProfileInstaller::InstallBindings(Container& container) {
+    container.Bind<BaseUserProfileModel>();
 }
 
-void AudioInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void AudioInstaller::InstallBindings(Container& container) {
     container.Bind<AudioFactory>().As<IAudioFactory>();
     container.Bind<MusicAudioChannel>();
     container.Bind<SoundAudioChannel>();
     container.Bind<AudioManager>().As<IAudioManager>().Eager();
 }
 
-void VibrationInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<VibrationController>();
+void VibrationInstaller::InstallBindings(Container& container) {
+    container.Bind<VibrationController>();
 }
 
-WindowCatalog& WindowsSystemInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+WindowCatalog& WindowsSystemInstaller::InstallBindings(Container& container, Scene& scene) {
     Node* viewsRoot = scene.Root().Find("viewsRoot");
     container.Bind<WindowsViewContainer>();
     container.Bind<WindowCatalog>();
-    container.Bind<WindowControllersFactory>();
+    container.BindFactory<WindowControllersFactory>([&container] {
+        return std::make_unique<WindowControllersFactory>(container, container.Resolve<WindowCatalog>());
+    });
     container.BindFactory<WindowViewsFactory>([&container, viewsRoot] {
         return std::make_unique<WindowViewsFactory>(container.Resolve<WindowsViewContainer>(), *viewsRoot);
     });
@@ -83,13 +83,13 @@ WindowCatalog& WindowsSystemInstaller::InstallBindings(Scene& scene) {
     return container.Resolve<WindowCatalog>();
 }
 
-void HudSystemInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void HudSystemInstaller::InstallBindings(Container& container, Scene& scene) {
     const auto collectViews = [&scene] {
         return std::make_unique<WidgetViewContainer>(scene.Root().GetAllInChildren<WidgetView>(),
                                                      scene.GetEngine().log);
     };
-    container.Bind<WidgetControllerFactory>();
+    container.BindFactory<WidgetControllerFactory>(
+        [&container] { return std::make_unique<WidgetControllerFactory>(container); });
     container.BindFactory<WidgetViewContainer>(collectViews).Eager();
     container.Bind<ShowWidgetCommandProvider>();
     container.Bind<HideWidgetCommandProvider>();

@@ -10,11 +10,11 @@ void RegisterComponents(ComponentRegistry& registry);
 /// The save store, and the game clock that keeps its latest time there. Comes before any installer that reads a
 /// record.
 struct SaveSystemInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct SaveDataSystemInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct CommonInstaller {
@@ -23,30 +23,30 @@ struct CommonInstaller {
 
 /// For a program with no profile class of its own.
 struct UserProfileInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 /// Needs an `IAudioSettings`.
 struct AudioInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct VibrationInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct HindiLocalizationOnIOSFixInstaller {
-    static void InstallBindings(Scene&) {}
+    static void InstallBindings(Container&) {}
 };
 
 /// For the scene that holds the windows, below its node "viewsRoot". Windows are then added to the catalog returned.
 struct WindowsSystemInstaller {
-    static WindowCatalog& InstallBindings(Scene& scene);
+    static WindowCatalog& InstallBindings(Container& container, Scene& scene);
 };
 
 /// For the scene that holds the widgets: it takes every widget view that stands in it.
 struct HudSystemInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 }  // namespace core

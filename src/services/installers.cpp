@@ -35,8 +35,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<GdprRoot, GdprInterfaceView, PrivacySettingsWindowView, CustomToggle, ClickableLink>();
 }
 
-void InstallRemoteConfig(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallRemoteConfig(Container& container, Scene& scene) {
     container.Bind<RemoteValues>();
     container.Bind<FirebaseRemoteConfig>().As<IRemoteConfigProvider>();
     container.Bind<RemoteConfigSource>();
@@ -45,12 +44,11 @@ void InstallRemoteConfig(Scene& scene) {
     scene.BindSettings<LocationRemoteConfig>("settings/services/location_indexes").Eager();
 }
 
-void IntegrationInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<FirebaseService>();
+void IntegrationInstaller::InstallBindings(Container& container) {
+    container.Bind<FirebaseService>();
 }
 
-void AnalyticsInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void AnalyticsInstaller::InstallBindings(Container& container, Scene& scene) {
     container.BindTransient<EventFlusher>();
     container.BindTransient<EventBuffer>();
     container.Bind<CommonParametersProvider>();
@@ -66,8 +64,7 @@ void AnalyticsInstaller::InstallBindings(Scene& scene) {
     container.Resolve<DataContainer>().GetData<AnalyticsData>().StampInstall(container.Resolve<GameClock>().UtcNow());
 }
 
-void AdsInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void AdsInstaller::InstallBindings(Container& container, Scene& scene) {
     if (IAdSdk* sdk = scene.GetEngine().host.ads) {
         container.BindInstance(*sdk);
     } else {
@@ -80,8 +77,7 @@ void AdsInstaller::InstallBindings(Scene& scene) {
     container.Resolve<DataContainer>().GetData<AdsData>();
 }
 
-void ConsentInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void ConsentInstaller::InstallBindings(Container& container, Scene& scene) {
     scene.BindSettings<GdprLinksSettings>("settings/services/consent_links");
     scene.BindSettings<OfflineCountryLimitations>("settings/services/consent_ages");
     container.Bind<PlayerPrefsDataStorage>().As<IDataStorage>();
@@ -92,12 +88,12 @@ void ConsentInstaller::InstallBindings(Scene& scene) {
     container.Bind<GdprChecker>().As<IGdprChecker>().Eager();
 }
 
-void GeolocationInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<GeolocationManager>();
+void GeolocationInstaller::InstallBindings(Container& container) {
+    container.Bind<GeolocationManager>();
 }
 
-void AppVersionComparerInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<AppVersionComparerService>();
+void AppVersionComparerInstaller::InstallBindings(Container& container) {
+    container.Bind<AppVersionComparerService>();
 }
 
 void SettingsInstaller::InstallBindings(Scene& scene) {

@@ -8,30 +8,30 @@ namespace services {
 void RegisterComponents(ComponentRegistry& registry);
 
 /// The provider and this layer's own settings; `RemoteConfigInstaller` adds those of the layers above.
-void InstallRemoteConfig(Scene& scene);
+void InstallRemoteConfig(Container& container, Scene& scene);
 
 struct IntegrationInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct AnalyticsInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 struct AdsInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 struct ConsentInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 struct GeolocationInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 struct AppVersionComparerInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 /// The store pages and the support address.

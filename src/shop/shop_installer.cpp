@@ -35,7 +35,7 @@ namespace {
 
 /// Loads a record now, so that a broken one is reported while the shop is put together.
 template <class T>
-void InstallSaveable(Container& container) {
+void RegisterSaveable(Container& container) {
     try {
         container.Resolve<DataContainer>().GetData<T>();
     } catch (const nlohmann::json::exception& error) {
@@ -74,13 +74,12 @@ void ShopInstaller::InstallColonyBindings(Scene& scene) {
     scene.BindSettings<GemsForAdsModel>("settings/shop/gems_for_ads").As<colony::IGemsForAdsModel>();
 }
 
-void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> socialUrl) {
-    Container& container = scene.GetContainer();
-    InstallSaveable<UserInventory>(container);
-    InstallSaveable<UserData>(container);
-    InstallSaveable<RewardedData>(container);
+void ShopInstaller::InstallBindings(Container& container, Scene& scene, std::function<std::string()> socialUrl) {
+    RegisterSaveable<UserInventory>(container);
+    RegisterSaveable<UserData>(container);
+    RegisterSaveable<RewardedData>(container);
     scene.BindSettings<ProductCatalogue>("settings/shop/catalogue");
-    container.Bind<ShoppingService>();
+    container.Bind<ShoppingService>().Eager();
     container.Bind<PurchaseController>().Eager();
     container.Bind<RewardedStageManager>();
     container.Bind<MiniShopModel>();
@@ -97,11 +96,11 @@ void ShopInstaller::InstallBindings(Scene& scene, std::function<std::string()> s
     scene.BindSettings<SaleOfferModel>("settings/shop/sale_offer");
     container.Bind<AllOfferController>();
     container.Bind<SaleManager>();
-    container.Bind<ShopWindowModel>();
+    container.Bind<ShopWindowModel>().Eager();
 }
 
-void ShopInstaller::InstallPopups(Scene& scene) {
-    scene.GetContainer().Bind<PopupProvider>().As<colony::IPopupProvider>();
+void ShopInstaller::InstallPopups(Container& container) {
+    container.Bind<PopupProvider>().As<colony::IPopupProvider>();
 }
 
 }  // namespace shop

@@ -16,9 +16,9 @@ struct ShopInstaller {
     /// For the colony's scene: what the colony's economy loads with its own.
     static void InstallColonyBindings(Scene& scene);
     /// For the interface's scene. `socialUrl` gives the link of the social page.
-    static void InstallBindings(Scene& scene, std::function<std::string()> socialUrl);
+    static void InstallBindings(Container& container, Scene& scene, std::function<std::string()> socialUrl);
     /// For the interface's scene.
-    static void InstallPopups(Scene& scene);
+    static void InstallPopups(Container& container);
 };
 
 }  // namespace shop

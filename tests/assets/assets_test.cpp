@@ -44,7 +44,7 @@ TEST_F(ShippedAssets, EveryMaterialAndAnimationLoads) {
 TEST_F(ShippedAssets, EveryBattleLevelNamesOnlyUnitsThatHaveTemplates) {
     const auto levels = Game().assets.Load<battle::BattleLevelContainer>("settings/battle/levels");
     const auto templates = Game().assets.Load<battle::PlayableTemplateContainer>("settings/battle/templates");
-    templates->Initialize();
+    templates->Construct();  // As the container does once it has read them.
     std::vector<const battle::BattleLevelConfig*> all{&levels->DebugLevel()};
     for (const auto& level : levels->Levels()) all.push_back(&level);
     for (const auto& level : levels->LoopLevels()) all.push_back(&level);

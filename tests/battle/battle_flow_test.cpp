@@ -66,7 +66,7 @@ TEST_F(BattleFlow, ASkipWinsWithTheEnemysHealthAndTheSumsHoldAfterTheRestore) {
     EXPECT_EQ(report.ToString(),
               fmt::format("IsWinner : False\nDamage done : 0\nDamage receive : {}", enemyHealth.ToLine()));
 
-    driver.Resolve<IBattleLoadable>().LoadNextBattle();
+    driver.Resolve<IBattleMainController>().LoadNextBattle();
     EXPECT_EQ(Level().Level(), 1);
     SuperNumber fresh;
     for (const PlayableEntity* unit : Storages().EnemyStorage().Army()) fresh += unit->PlayableHealth().TotalHP();
@@ -155,7 +155,7 @@ TEST_F(BattleFlow, AReviveKeepsTheEnemysLossesAndTheFallenStayDown) {
     for (const PlayableEntity* unit : Storages().EnemyStorage().Army()) {
         deaths += unit->IsAlive() ? 0 : 1;
     }
-    driver.Resolve<IBattleRevivable>().ReviveBattle();
+    driver.Resolve<IBattleMainController>().ReviveBattle();
     EXPECT_EQ(Living(Storages().PlayerStorage()), Storages().PlayerStorage().Count()) << "a fresh army of ants";
     driver.Wait(3);
     EXPECT_EQ(Living(Storages().EnemyStorage()), standing);
@@ -175,7 +175,7 @@ TEST_F(BattleFlow, AReviveKeepsTheEnemysLossesAndTheFallenStayDown) {
 TEST_F(BattleFlow, AntsThatArriveDuringTheFightJoinIt) {
     SetLevel(2);
     StartArena();
-    driver.Resolve<IBattleStartable>().StartBattle();
+    driver.Resolve<IBattleMainController>().StartBattle();
     driver.Wait(1);
     auto& spawner = driver.Resolve<INestSpawner>();
     for (int i = 0; i < 4; ++i) Storages().PlayerStorage().Add(spawner.Spawn("ant-normal"));
@@ -193,8 +193,8 @@ TEST_F(BattleFlow, ASecondReviveSupersedesTheFirst) {
     int completions = 0;
     const Subscription counting =
         driver.Resolve<INestEvents>().OnFightComplete().Subscribe([&](const auto&) { ++completions; });
-    driver.Resolve<IBattleRevivable>().ReviveBattle();
-    driver.Resolve<IBattleRevivable>().ReviveBattle();
+    driver.Resolve<IBattleMainController>().ReviveBattle();
+    driver.Resolve<IBattleMainController>().ReviveBattle();
     Fight();
     EXPECT_EQ(completions, 1);
 }
@@ -206,7 +206,7 @@ TEST_F(BattleFlow, AnArmyOfNoAntsLosesAtOnceAndTheNextAntFightsAgain) {
     EXPECT_FALSE(Fight(5));
     EXPECT_EQ(Reward().GenerateReward().reward, SuperNumber());
 
-    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    driver.Resolve<IBattleMainController>().RestoreBattle();
     Storages().PlayerStorage().Add(driver.Resolve<INestSpawner>().Spawn("ant-normal"));
     EXPECT_TRUE(Fight());
 }
@@ -236,8 +236,8 @@ TEST(BattleReplay, TheSameSeedPlaysTheSameFightDrawnOrNot) {
         game.Until([&] { return game.Game().scenes.Find("Ui") && !game.Game().scenes.Find("Loading"); });
         game.Resolve<core::SceneLoader>().SetActiveScene(core::SceneType::Battle);
         game.Wait(0.5);
-        game.Resolve<IBattleRestorable>().RestoreBattle();
-        game.Resolve<IBattleStartable>().StartBattle();
+        game.Resolve<IBattleMainController>().RestoreBattle();
+        game.Resolve<IBattleMainController>().StartBattle();
         std::vector<std::string> trace;
         auto& nests = game.Resolve<NestModel>();
         for (int frame = 0; frame < 600; ++frame) {

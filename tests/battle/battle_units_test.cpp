@@ -167,7 +167,7 @@ TEST_F(BattleUnits, ARestoreBuildsTheSavedArmyAndLeavesOutWhatItDoesNotKnow) {
     driver.Resolve<DataContainer>().GetData<PlayerUpgradeProgressData>().ants = {
         {"ant-normal", 3}, {"ant-boss", 0}, {"beetle-normal", 4}, {"widow-normal", 2}};
     Upgrades().UpdateModel();
-    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    driver.Resolve<IBattleMainController>().RestoreBattle();
     const auto& army = Storages().PlayerStorage().Army();
     ASSERT_EQ(army.size(), 5u);
     EXPECT_EQ(army[0]->Key(), "ant-normal");
@@ -191,7 +191,7 @@ TEST_F(BattleUnits, ALevelNamingAUnitTheArenaLacksStandsItsArmyUpToItAndSaysSo) 
     ReadJson(R"({"uniqueLevels": [{"levelId": "level_01", "playables": [
                  {"playableType": "TarantulaNormal"}, {"playableType": 12}, {"playableType": "TermiteNormal"}]}]})",
              driver.Resolve<BattleLevelContainer>());
-    driver.Resolve<IBattleRestorable>().RestoreBattle();
+    driver.Resolve<IBattleMainController>().RestoreBattle();
     const auto& enemies = Storages().EnemyStorage().Army();
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_EQ(enemies[0]->Key(), "tarantula-normal");

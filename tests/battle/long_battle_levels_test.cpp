@@ -22,7 +22,7 @@ TEST_P(LongBattleLevels, EveryLevelEnds) {
     for (int level = 0; level < count; ++level) {
         driver.Resolve<DataContainer>().GetData<BattleLevelProgressData>().currentAbsoluteLevel = level;
         driver.Resolve<BattleLevelProgressModel>().UpdateModel();
-        driver.Resolve<IBattleRestorable>().RestoreBattle();
+        driver.Resolve<IBattleMainController>().RestoreBattle();
         driver.Wait(0.2);
         EXPECT_NO_THROW(Fight(60)) << "level " << level + 1;
         EXPECT_TRUE(Living(Storages().PlayerStorage()) == 0 || Living(Storages().EnemyStorage()) == 0);

@@ -43,9 +43,9 @@ protected:
             "BattleSkinSounds": [{"SkinID": "spider", "DieBossSoundID": "roar"}]})");
 
         Scene& project = Game().scenes.Project();
-        SaveSystemInstaller::InstallBindings(project);
-        VibrationInstaller::InstallBindings(project);
-        AudioInstaller::InstallBindings(project);
+        SaveSystemInstaller::InstallBindings(Services());
+        VibrationInstaller::InstallBindings(Services());
+        AudioInstaller::InstallBindings(Services());
         project.BindSettings<AudioSettings>("sounds").As<IAudioSettings>();
         project.BindSettings<GameAudioConfig>("config");
         Services().Bind<GameAudioController>();

@@ -138,7 +138,7 @@ TEST_F(UtilitiesTest, LibraryPiecesFollowTheirScene) {
     Game().assets.Provide("room.json", R"({"GameController": {}, "children": [
         {"name": "keeper", "PersistentObject": {}, "Canvas": {}, "Button": {}, "MenuCommands": {}}]})");
     Game().scenes.Define(
-        {"Room", "room", {}, [](Scene& scene) { scene.GetContainer().Bind<TickEventsBroadcaster>(); }});
+        {"Room", "room", {}, [](Container& container, Scene&) { container.Bind<TickEventsBroadcaster>(); }});
     Game().scenes.Load("Room", LoadMode::Additive);
     driver.Wait(0.1);
 

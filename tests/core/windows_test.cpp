@@ -49,8 +49,8 @@ protected:
         Game().assets.Provide("prize.json", R"({"use": "ui/kit/popup", "PrizeView": {}})");
         Game().assets.Provide("notice.json", R"({"use": "ui/kit/popup", "NoticeView": {}})");
         Build(R"({"Canvas": {}, "children": [{"name": "viewsRoot"}, {"use": "ui/kit/popup", "MeterView": {}}]})");
-        HudSystemInstaller::InstallBindings(Game().scenes.Project());
-        catalog = &WindowsSystemInstaller::InstallBindings(Game().scenes.Project());
+        HudSystemInstaller::InstallBindings(Services(), Game().scenes.Project());
+        catalog = &WindowsSystemInstaller::InstallBindings(Services(), Game().scenes.Project());
         catalog->Add<Home>("home");
         catalog->Add<Atlas>("atlas");
         catalog->Add<Prize>("prize");

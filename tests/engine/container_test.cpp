@@ -84,6 +84,25 @@ TEST_F(ContainerTest, TransientsAreNewEachTimeAndLazyOnesShared) {
     EXPECT_EQ(&row->diary, &diary);
 }
 
+/// Makes things of several kinds, each with its services: the container that makes it fills it.
+struct Workshop : DiFactory {
+    template <class T>
+    std::unique_ptr<T> Make() const {
+        return CreateInternal<T>();
+    }
+};
+
+TEST_F(ContainerTest, AFactoryOfSeveralKindsMakesEachWhole) {
+    parent.BindInstance(diary);
+    parent.Bind<Workshop>();
+    const auto service = parent.Resolve<Workshop>().Make<Service<'w'>>();
+    EXPECT_EQ(&service->diary, &diary);
+    const auto planter = parent.Create<Workshop>()->Make<Planter>();
+    EXPECT_EQ(&planter->seeds.Create()->diary, &diary);
+    EXPECT_EQ(parent.TryResolve<Service<'w'>>(), nullptr);
+    EXPECT_THAT([] { Workshop().Make<Diary>(); }, FailsWith("A factory that no container made cannot make"));
+}
+
 TEST_F(ContainerTest, ErrorsNameTheType) {
     parent.Bind<Hen>();
     EXPECT_THAT([&] { parent.Resolve<Hen>(); }, testing::AllOf(FailsWith("Nothing is bound"), FailsWith("Egg")));
@@ -92,6 +111,47 @@ TEST_F(ContainerTest, ErrorsNameTheType) {
     parent.Bind<Diary>();
     parent.Bind<Diary>();
     EXPECT_THAT([&] { parent.Resolve<Diary>(); }, FailsWith("Diary is bound twice"));
+}
+
+/// Runs a shell command and gives what it printed, and whether it succeeded.
+std::pair<bool, std::string> RunCommand(const std::string& command) {
+    FILE* shell = popen((command + " 2>&1").c_str(), "r");
+    if (!shell) return {false, "cannot start: " + command};
+    std::string printed;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, shell);) printed += buffer;
+    return {pclose(shell) == 0, printed};
+}
+
+/// The container is no service, by whatever name a class asks for it; a class that asks for a service compiles.
+TEST(ContainerRefusal, NoClassGetsTheContainerByInjection) {
+    TempFolder folder;
+    std::ofstream(folder.path / "asks.cpp") << R"src(#include "engine/di/container.h"
+using namespace engine;
+using Services = Container;
+struct Asks {
+#if CASE == 0
+    explicit Asks(Log&) {}
+#elif CASE == 1
+    explicit Asks(Container&) {}
+#elif CASE == 2
+    explicit Asks(Services&) {}
+#elif CASE == 3
+    explicit Asks(Lazy<Container>) {}
+#elif CASE == 4
+    void Construct(All<Services>) {}
+#endif
+};
+void Make(Container& container) { container.Create<Asks>(); }
+)src";
+    for (int which = 0; which <= 4; ++which) {
+        SCOPED_TRACE(which);
+        const auto [compiled, printed] =
+            RunCommand(fmt::format("{} -std=c++20 -fsyntax-only -I{}/src -DCASE={} {}", CXX_COMPILER, SOURCE_FOLDER,
+                                   which, (folder.path / "asks.cpp").string()));
+        EXPECT_EQ(compiled, which == 0) << printed;
+        EXPECT_EQ(printed.find("gets its services by constructor or Construct") != std::string::npos, which != 0)
+            << printed;
+    }
 }
 
 /// The lint's check that only installers and factories reach a container, run on a tree of these sources.
@@ -109,6 +169,13 @@ void Flow::Keep(Container& container) { kept = &container; }
 void Flow::Late(Log*& out) { out = &*Lazy<Log>(kept); }
 void Flow::Again(Flow& flow) { container->Inject(flow); }
 void Flow::Open() { windows.Resolve<WindowsController>(); }
+void Flow::Hold() {
+    Lazy<Log> byHand(kept);
+    Lazy<Log> braced{kept};
+    Lazy<Log> given;
+}
+void Flow::InstallCache(Scene& scene) { cache = &scene.GetContainer().Resolve<Cache>(); }
+InstallReffererBridge::InstallReffererBridge(Scene& scene) : log(scene.GetContainer().Resolve<Log>()) {}
 )src");
     write("src/colony/sly.h", R"src(class Flow {
     engine::Container* kept = nullptr;
@@ -116,36 +183,43 @@ void Flow::Open() { windows.Resolve<WindowsController>(); }
     const char* text = "Container&";
     DataContainer& data;
     Lazy<Log> log;
+    Lazy<Log> Later() const;
 };
+using Services = engine::Container;
 )src");
-    write("src/shop/shop_installer.cpp", R"src(void ShopInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+    write("src/shop/shop_installer.cpp", R"src(void ShopInstaller::InstallBindings(Container& container) {
     container.BindFactory<Flow>([&container] { return container.Create<Flow>(); });
 }
 void Outside(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
+void InstallOfferBindings(Scene& scene, std::string_view a,
+                          int b);
+void AfterTheDeclaration(Scene& scene) { scene.GetContainer().Resolve<Flow>(); }
+void BindWorld(engine::Container& container, Scene& scene) {
+    container.Bind<Flow>();
+    scene.BindComponent<World>();
+}
 )src");
     write("src/shop/inline.h", R"src(struct InlineInstaller {
-    static void InstallBindings(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
+    static void InstallBindings(Container& container) { container.Bind<Flow>(); }
     void Later(Scene& scene) { scene.GetContainer().Bind<Flow>(); }
 };
 )src");
 
-    const std::string command = fmt::format("bash {}/scripts/lint --reach {} 2>&1", SOURCE_FOLDER, tree.path.string());
-    FILE* lint = popen(command.c_str(), "r");
-    ASSERT_NE(lint, nullptr);
-    std::string printed;
-    for (char buffer[256]; fgets(buffer, sizeof buffer, lint);) printed += buffer;
-    EXPECT_NE(pclose(lint), 0);
+    const auto [passed, printed] =
+        RunCommand(fmt::format("bash {}/scripts/lint --reach {}", SOURCE_FOLDER, tree.path.string()));
+    EXPECT_FALSE(passed);
 
     std::vector<std::string> found;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("src/")) found.push_back(line.substr(0, line.find(": ")));
     }
-    EXPECT_THAT(found,
-                testing::ElementsAre("src/colony/sly.cpp:2", "src/colony/sly.cpp:3", "src/colony/sly.cpp:5",
-                                     "src/colony/sly.cpp:6", "src/colony/sly.cpp:7", "src/colony/sly.cpp:8",
-                                     "src/colony/sly.h:2", "src/shop/inline.h:3", "src/shop/shop_installer.cpp:5"))
+    EXPECT_THAT(found, testing::ElementsAre("src/colony/sly.cpp:2", "src/colony/sly.cpp:3", "src/colony/sly.cpp:5",
+                                            "src/colony/sly.cpp:6", "src/colony/sly.cpp:7", "src/colony/sly.cpp:8",
+                                            "src/colony/sly.cpp:10", "src/colony/sly.cpp:11", "src/colony/sly.cpp:14",
+                                            "src/colony/sly.cpp:15", "src/colony/sly.h:2", "src/colony/sly.h:9",
+                                            "src/shop/inline.h:3", "src/shop/shop_installer.cpp:4",
+                                            "src/shop/shop_installer.cpp:7"))
         << printed;
 }
 

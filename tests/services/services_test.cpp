@@ -12,18 +12,17 @@ namespace tests {
 ServicesTest::ServicesTest()
     : DrivenTest([this](Engine& game) {
           app::RegisterComponents(game.components);
-          game.scenes.Define(
-              {.name = "Colony", .install = [](Scene& scene) { scene.GetContainer().Bind<UaAnalyticsController>(); }});
-          game.scenes.OpenProject([this](Scene& scene) {
-              scene.GetContainer()
-                  .BindInstance(colony)
-                  .As<IProgressSource, ILocationList, ILevelUpSource, IBannerProgress>();
+          game.scenes.Define({.name = "Colony", .install = [](Container& container, Scene&) {
+                                  container.Bind<UaAnalyticsController>();
+                              }});
+          game.scenes.OpenProject([this](Container& container, Scene& scene) {
+              container.BindInstance(colony).As<IProgressSource, ILocationList, ILevelUpSource, IBannerProgress>();
               scene.BindNewComponent<AppEventsBroadcaster>();
-              SaveSystemInstaller::InstallBindings(scene);
-              IntegrationInstaller::InstallBindings(scene);
-              AnalyticsInstaller::InstallBindings(scene);
-              InstallRemoteConfig(scene);
-              AdsInstaller::InstallBindings(scene);
+              SaveSystemInstaller::InstallBindings(container);
+              IntegrationInstaller::InstallBindings(container);
+              AnalyticsInstaller::InstallBindings(container, scene);
+              InstallRemoteConfig(container, scene);
+              AdsInstaller::InstallBindings(container, scene);
           });
           Get<GameAnalytics>().Init();
       }) {}

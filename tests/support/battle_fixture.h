@@ -24,12 +24,12 @@ protected:
         driver.Wait(0.5);
         subscriptions += Events().BattleCompleteEvent().Subscribe([this](bool won) { outcome = won; });
         // The ground was built while the arena was hidden; a restore now stands the armies on it.
-        driver.Resolve<battle::IBattleRestorable>().RestoreBattle();
+        driver.Resolve<battle::IBattleMainController>().RestoreBattle();
     }
     /// Starts the fight and plays until it is announced, or fails after `patience` seconds.
     bool Fight(double patience = 90) {
         outcome.reset();
-        driver.Resolve<battle::IBattleStartable>().StartBattle();
+        driver.Resolve<battle::IBattleMainController>().StartBattle();
         driver.Until([&] { return outcome.has_value(); }, patience);
         return *outcome;
     }

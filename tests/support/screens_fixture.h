@@ -47,7 +47,7 @@ protected:
     void RecordPopups() {
         popups.driver = &driver;
         extend = [this](Engine& game) {
-            game.scenes.Extend("Ui", [this](Scene& ui) { ui.GetContainer().Override<IPopupProvider>(popups); });
+            game.scenes.Extend("Ui", [this](Container& ui, Scene&) { ui.Override<IPopupProvider>(popups); });
         };
     }
     GameRemoteConfig& Remote() { return driver.Resolve<GameRemoteConfig>(); }

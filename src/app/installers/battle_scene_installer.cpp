@@ -5,9 +5,9 @@
 
 namespace app {
 
-void InstallBattleScene(Scene& scene) {
-    battle::BattleInstaller::InstallBindings(scene);
-    battle::PowerUpInstaller::InstallBindings(scene);
+void InstallBattleScene(Container& container, Scene& scene) {
+    battle::BattleInstaller::InstallBindings(container, scene);
+    battle::PowerUpInstaller::InstallBindings(container);
 }
 
 }  // namespace app

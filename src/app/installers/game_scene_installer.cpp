@@ -25,46 +25,45 @@ using namespace colony;
 
 namespace {
 
-void InstallWorld(Scene& scene) {
-    scene.GetContainer().Bind<LevelController>();
-    scene.GetContainer().Bind<ContentDelivery>();
+void BindWorld(Container& container, Scene& scene) {
+    container.Bind<LevelController>();
+    container.Bind<ContentDelivery>();
     scene.BindSettings<LocationDatabase>(LocationDatabase::Key);
     scene.BindComponent<AntArmyController>();
     scene.BindComponent<AntWorldController>();
 }
 
-void InstallBoosters(Scene& scene) {
+void BindBoosters(Scene& scene) {
     scene.BindSettings<AntModel>("settings/ant");
     scene.BindSettings<TutorialSettingsModel>("settings/tutorial");
 }
 
-void InstallSkins(Scene& scene) {
+void BindSkins(Scene& scene) {
     scene.BindSettings<AntSkinsContainer>(AntSkinsContainer::Key);
     scene.BindSettings<boosters::SkinsModel>("settings/skins/skins").As<ISkinSelection>();
     scene.BindSettings<boosters::AntWithChestBonusModel>("settings/skins/chest");
 }
 
-void InstallTools(Scene& scene) {
-    scene.GetContainer().Bind<GeolocationChecker>().Eager();
+void BindTools(Container& container, Scene& scene) {
+    container.Bind<GeolocationChecker>().Eager();
     scene.BindSettings<SettingsWindowModel>("settings/settings_window");
 }
 
 }  // namespace
 
-void GameSceneInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void GameSceneInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<LanguageManager>();
     scene.BindSettings<EconomyModelContainer>("settings/economy/container");
     shop::ShopInstaller::InstallColonyBindings(scene);
     container.Bind<LevelUpSource>().As<ILevelUpSource>();
     container.Bind<UaAnalyticsController>();
-    InstallWorld(scene);
-    InstallBoosters(scene);
-    InstallSkins(scene);
-    boosters::BoostersInstaller::InstallBindings(scene);
+    BindWorld(container, scene);
+    BindBoosters(scene);
+    BindSkins(scene);
+    boosters::BoostersInstaller::InstallBindings(container, scene);
     container.Bind<RateUsController>();
     container.Bind<NativeRateUsManager>();
-    InstallTools(scene);
+    BindTools(container, scene);
 }
 
 }  // namespace app

@@ -6,36 +6,36 @@
 namespace app {
 
 /// Everything that lives for the whole run.
-void InstallProject(Scene& project);
+void InstallProject(Container& container, Scene& project);
 
 struct ProjectInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// The settings that remote configuration may overwrite and that live for the whole run.
 struct RemoteConfigInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 struct SplashSceneInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 struct LoadingSceneInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// The colony.
 struct GameSceneInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// The arena. It may use the bindings of the colony.
-void InstallBattleScene(Scene& scene);
+void InstallBattleScene(Container& container, Scene& scene);
 
 /// Every window and widget. It may use the bindings of the colony and the arena.
 struct UiSceneInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// Says how each window is made.

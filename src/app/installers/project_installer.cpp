@@ -19,47 +19,46 @@ namespace app {
 
 namespace {
 
-void InstallSounds(Scene& scene) {
-    scene.GetContainer().Bind<GameAudioController>();
-    scene.GetContainer().Bind<AdMusicPause>().Eager();
+void BindSounds(Container& container, Scene& scene) {
+    container.Bind<GameAudioController>().Eager();
+    container.Bind<AdMusicPause>().Eager();
     scene.BindSettings<GameAudioConfig>("settings/game_audio").Eager();
     scene.BindSettings<AudioSettings>("settings/audio").As<IAudioSettings>();
-    AudioInstaller::InstallBindings(scene);
+    AudioInstaller::InstallBindings(container);
 }
 
 }  // namespace
 
-void InstallProject(Scene& project) {
-    SaveSystemInstaller::InstallBindings(project);
-    SaveDataSystemInstaller::InstallBindings(project);
+void InstallProject(Container& container, Scene& project) {
+    SaveSystemInstaller::InstallBindings(container);
+    SaveDataSystemInstaller::InstallBindings(container);
     CommonInstaller::InstallBindings(project);
-    UserProfileInstaller::InstallBindings(project);
-    VibrationInstaller::InstallBindings(project);
-    HindiLocalizationOnIOSFixInstaller::InstallBindings(project);
-    IntegrationInstaller::InstallBindings(project);
-    AnalyticsInstaller::InstallBindings(project);
-    RemoteConfigInstaller::InstallBindings(project);
-    AdsInstaller::InstallBindings(project);
-    GeolocationInstaller::InstallBindings(project);
-    AppVersionComparerInstaller::InstallBindings(project);
+    UserProfileInstaller::InstallBindings(container);
+    VibrationInstaller::InstallBindings(container);
+    HindiLocalizationOnIOSFixInstaller::InstallBindings(container);
+    IntegrationInstaller::InstallBindings(container);
+    AnalyticsInstaller::InstallBindings(container, project);
+    RemoteConfigInstaller::InstallBindings(container, project);
+    AdsInstaller::InstallBindings(container, project);
+    GeolocationInstaller::InstallBindings(container);
+    AppVersionComparerInstaller::InstallBindings(container);
     SettingsInstaller::InstallBindings(project);
     project.BindSettings<colony::LevelReward>("settings/level_reward");
-    ProjectInstaller::InstallBindings(project);
+    ProjectInstaller::InstallBindings(container, project);
 }
 
-void ProjectInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
-    ConsentInstaller::InstallBindings(scene);
+void ProjectInstaller::InstallBindings(Container& container, Scene& scene) {
+    ConsentInstaller::InstallBindings(container, scene);
     container.Bind<SceneLoader>();
     scene.BindSettings<SpriteAtlasesContainer>("settings/SpriteAtlasesContainer");
     scene.BindNewComponent<AppEventsBroadcaster>().Eager();
     container.Bind<AppController>();
     container.Bind<IsDeviceWeakChecker>();
     container.Bind<QualityController>();
-    container.Bind<colony::GameResourceProvider>();
+    container.Bind<colony::GameResourceProvider>().Eager();
     container.Bind<colony::ProgressSource>().As<services::IProgressSource>();
     container.Bind<colony::LocationList>().As<services::ILocationList>();
-    InstallSounds(scene);
+    BindSounds(container, scene);
 }
 
 }  // namespace app

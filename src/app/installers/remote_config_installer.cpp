@@ -8,8 +8,8 @@
 
 namespace app {
 
-void RemoteConfigInstaller::InstallBindings(Scene& scene) {
-    InstallRemoteConfig(scene);
+void RemoteConfigInstaller::InstallBindings(Container& container, Scene& scene) {
+    InstallRemoteConfig(container, scene);
     shop::ShopInstaller::InstallRemoteConfig(scene);
     scene.BindSettings<colony::GrowAntModel>("settings/economy/grow_ant").Eager();
     scene.BindSettings<colony::AntPowerModel>("settings/economy/ant_power").Eager();

@@ -4,13 +4,13 @@
 
 namespace app {
 
-void SplashSceneInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<SplashSceneIniter>();
+void SplashSceneInstaller::InstallBindings(Container& container, Scene& /*scene*/) {
+    container.Bind<SplashSceneIniter>();
 }
 
-void LoadingSceneInstaller::InstallBindings(Scene& scene) {
+void LoadingSceneInstaller::InstallBindings(Container& container, Scene& scene) {
     scene.BindComponent<LoadingBarWidget>();
-    scene.GetContainer().Bind<LoadingSceneIniter>();
+    container.Bind<LoadingSceneIniter>();
 }
 
 }  // namespace app

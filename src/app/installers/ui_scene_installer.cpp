@@ -11,21 +11,28 @@
 
 namespace app {
 
-void UiSceneInstaller::InstallBindings(Scene& scene) {
-    scene.GetContainer().Bind<AndroidSupportMessenger>().As<SupportMessenger>();
-    AddWindows(WindowsSystemInstaller::InstallBindings(scene));
-    HudSystemInstaller::InstallBindings(scene);
+namespace {
 
-    Container& container = scene.GetContainer();
+/// What the windows and widgets take: the screens' models, the shop, its popups and the previews.
+void BindWindowsDependencies(Container& container, Scene& scene) {
+    container.Bind<AndroidSupportMessenger>().As<SupportMessenger>();
     // The shop sells the colony's and the battle's goods, so it is composed where both are seen.
     shop::ShopInstaller::InstallBindings(
-        scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
-    colony::ScreensInstaller::InstallBindings(scene);
-    shop::ShopInstaller::InstallPopups(scene);
+        container, scene, [&container] { return container.Resolve<SettingsWindowModel>().InstagramUrl; });
+    colony::ScreensInstaller::InstallBindings(container, scene);
+    shop::ShopInstaller::InstallPopups(container);
     container.Bind<ObjectToRenderTextureRendererController>();
     scene.BindComponent<ObjectToRenderTextureRendererView>();
     boosters::SkinsInstaller::InstallBindings(scene);
-    battle::BattleUISceneInstaller::InstallBindings(scene);
+    battle::BattleUISceneInstaller::InstallBindings(container);
+}
+
+}  // namespace
+
+void UiSceneInstaller::InstallBindings(Container& container, Scene& scene) {
+    AddWindows(WindowsSystemInstaller::InstallBindings(container, scene));
+    HudSystemInstaller::InstallBindings(container, scene);
+    BindWindowsDependencies(container, scene);
 }
 
 }  // namespace app

@@ -26,7 +26,6 @@ void PlayableMovementCalibration::Construct(PlayableTemplateContainer& templates
 }
 
 void PlayableMovementCalibration::Start() {
-    templateContainer->Initialize();
     mask = GetEngine().layers.Mask(maskNames);
 }
 

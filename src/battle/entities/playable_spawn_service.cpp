@@ -13,7 +13,7 @@ void PlayableTemplateContainer::Describe(Archive& archive) {
     archive.Field("playableTemplates", playableTemplates);
 }
 
-void PlayableTemplateContainer::Initialize() {
+void PlayableTemplateContainer::Construct() {
     playables.clear();
     for (const PlayableTemplate& each : playableTemplates) {
         const std::string key = PlayableEntityKeys::TypeToString(each.key);

@@ -13,12 +13,13 @@ struct PlayableTemplate {
     void Describe(Archive& archive);
 };
 
-/// The template of every kind of unit. One for the arena, from "settings/battle/templates".
+/// The template of every kind of unit. One for the arena, from "settings/battle/templates", and whole once the
+/// container has read it.
 class PlayableTemplateContainer {
 public:
     void Describe(Archive& archive);
-    /// Fails on a kind listed twice.
-    void Initialize();
+    /// Builds the lookup from what was read. Fails on a kind listed twice.
+    void Construct();
     const OrderedMap<std::string, std::string>& Playables() const { return playables; }
 
 private:

@@ -4,44 +4,21 @@
 
 namespace battle {
 
-/// The battle's steps, one narrow interface each, so that a screen depends only on the steps it takes. The main
-/// controller takes them all.
-class IBattleStartable {
-public:
-    virtual ~IBattleStartable() = default;
-    virtual void StartBattle() = 0;
-};
-
-class IBattleLoadable {
-public:
-    virtual ~IBattleLoadable() = default;
-    /// The next level, restored.
-    virtual void LoadNextBattle() = 0;
-};
-
-class IBattleRevivable {
-public:
-    virtual ~IBattleRevivable() = default;
-    virtual void ReviveBattle() = 0;
-};
-
+/// Skipping the battle, the one step that a screen takes alone: the skip widget depends on nothing else.
 class IBattleSkippable {
 public:
     virtual ~IBattleSkippable() = default;
     virtual void SkipBattle() = 0;
 };
 
-class IBattleRestorable {
+/// Every step of the battle: the screens that lead it take this.
+class IBattleMainController : public IBattleSkippable {
 public:
-    virtual ~IBattleRestorable() = default;
+    virtual void StartBattle() = 0;
+    /// The next level, restored.
+    virtual void LoadNextBattle() = 0;
+    virtual void ReviveBattle() = 0;
     virtual void RestoreBattle() = 0;
 };
-
-/// Every step at once.
-class IBattleMainController : public IBattleStartable,
-                              public IBattleLoadable,
-                              public IBattleRevivable,
-                              public IBattleSkippable,
-                              public IBattleRestorable {};
 
 }  // namespace battle

@@ -92,8 +92,7 @@ void DamagePowerUpActivator::OnBattleComplete(bool /*result*/) {
     model.ReducePowerUpDuration();
 }
 
-void PowerUpInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void PowerUpInstaller::InstallBindings(Container& container) {
     container.Bind<AntPowerUpActivator>();
     container.Bind<SoftCurrencyPowerUpActivator>();
 }

@@ -103,7 +103,7 @@ private:
 
 /// Binds the activators in the arena, where both its armies and the interface's widget reach them.
 struct PowerUpInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 }  // namespace battle

@@ -41,8 +41,7 @@ void BattleUISceneInstaller::AddWindows(WindowCatalog& windows) {
     windows.Add<BattleTempWindowController>("ui/battle/fight_screen");
 }
 
-void BattleUISceneInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void BattleUISceneInstaller::InstallBindings(Container& container) {
     container.Bind<BattleUpgradeWidgetModel>();
     container.Bind<BattleProgressWidgetModel>();
     container.Bind<BattleLoseWindowModel>();

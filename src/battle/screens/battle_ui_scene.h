@@ -12,7 +12,7 @@ namespace battle {
 struct BattleUISceneInstaller {
     static void RegisterComponents(ComponentRegistry& registry);
     static void AddWindows(WindowCatalog& windows);
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container);
 };
 
 /// Opens the battle screen when it is first enabled, for a scene that starts in the arena.

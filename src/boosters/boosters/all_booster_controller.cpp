@@ -10,18 +10,24 @@
 
 namespace boosters {
 
-void AllBoosterController::Initialize() {
+AllBoosterController::AllBoosterController(DataContainer& dataContainer, BoosterModelContainer& container,
+                                           EconomyModelContainer& economy, SceneLoader& sceneLoader,
+                                           AntWorldController& world, Time& time)
+    : container(container),
+      economy(economy),
+      world(world),
+      time(time),
+      data(dataContainer.GetData<AllBoosterSaveData>()),
+      tutorData(dataContainer.GetData<TutorSaveData>()) {
     subscriptions += sceneLoader.OnSceneChange.Subscribe([this](SceneType scene) { PauseBoosters(scene); });
     subscriptions +=
         world.OnLocationChange.Subscribe([this](const std::string& location) { ChangeLocation(location); });
-    data = &dataContainer.GetData<AllBoosterSaveData>();
-    tutorData = &dataContainer.GetData<TutorSaveData>();
     for (BaseBooster* booster : container.Boosters()) {
         subscriptions += booster->OnTimeOut.Subscribe([this](BaseBooster& left) { RemoveSelectedBooster(left); });
     }
     CollectSelected();
     // After a restart the next booster comes a second after the gate opens at the earliest.
-    data->CooldownTimer = std::max(1.f, data->CooldownTimer);
+    data.CooldownTimer = std::max(1.f, data.CooldownTimer);
 }
 
 void AllBoosterController::CollectSelected() {
@@ -33,7 +39,7 @@ void AllBoosterController::CollectSelected() {
 
 bool AllBoosterController::AvailabilityCheck() {
     if (economy.GrowAntModel().AntCount() < container.MinAntCountForBoosters()) return false;
-    if (!tutorData->KnowsTheBasics()) return false;
+    if (!tutorData.KnowsTheBasics()) return false;
     if (!isBecomeAvailable) {
         isBecomeAvailable = true;
         OnBecomeAvailable();
@@ -43,8 +49,8 @@ bool AllBoosterController::AvailabilityCheck() {
 
 void AllBoosterController::Tick() {
     if (!world.IsLoaded() || isOnPause || !AvailabilityCheck()) return;
-    if (data->CooldownTimer > 0) {
-        data->CooldownTimer -= time.delta;
+    if (data.CooldownTimer > 0) {
+        data.CooldownTimer -= time.delta;
         return;
     }
     if (static_cast<int>(selectedBoosters.size()) < container.MaxBoosterCount()) AddBooster();
@@ -55,10 +61,10 @@ void AllBoosterController::AddBooster() {
         if (booster->IsSelected() || !booster->IsAvailable()) continue;
         selectedBoosters.push_back(booster);
         booster->SelectBooster();
-        data->CooldownTimer = container.Cooldown();
+        data.CooldownTimer = container.Cooldown();
         return;
     }
-    data->CooldownTimer = 1;
+    data.CooldownTimer = 1;
 }
 
 void AllBoosterController::RemoveSelectedBooster(BaseBooster& booster) {
@@ -77,7 +83,7 @@ void AllBoosterController::ChangeLocation(const std::string& location) {
     OnLocationChange();
     for (BaseBooster* booster : container.Boosters()) booster->ChangeSaveData(location);
     CollectSelected();
-    data->CooldownTimer = std::max(1.f, data->CooldownTimer);
+    data.CooldownTimer = std::max(1.f, data.CooldownTimer);
 }
 
 }  // namespace boosters

@@ -9,18 +9,11 @@ namespace boosters {
 /// Decides when the next booster is offered and how many are up at once, freezes them all while the arena is up, and
 /// switches them to each location's save. It opens once the colony has enough ants and the player knows the basics,
 /// and says so once a run. One for the colony's scene.
-class AllBoosterController : public IInitializable, public ITickable, public IDisposable {
+class AllBoosterController : public ITickable, public IDisposable {
 public:
     AllBoosterController(DataContainer& dataContainer, BoosterModelContainer& container, EconomyModelContainer& economy,
-                         SceneLoader& sceneLoader, AntWorldController& world, Time& time)
-        : dataContainer(dataContainer),
-          container(container),
-          economy(economy),
-          sceneLoader(sceneLoader),
-          world(world),
-          time(time) {}
+                         SceneLoader& sceneLoader, AntWorldController& world, Time& time);
 
-    void Initialize() override;
     void Tick() override;
     void Dispose() override { subscriptions.Clear(); }
 
@@ -42,15 +35,13 @@ private:
     void PauseBoosters(SceneType scene);
     void CollectSelected();
 
-    DataContainer& dataContainer;
     BoosterModelContainer& container;
     EconomyModelContainer& economy;
-    SceneLoader& sceneLoader;
     AntWorldController& world;
     Time& time;
 
-    AllBoosterSaveData* data = nullptr;
-    const TutorSaveData* tutorData = nullptr;
+    AllBoosterSaveData& data;
+    const TutorSaveData& tutorData;
     std::vector<BaseBooster*> selectedBoosters;
     Subscriptions subscriptions;
     bool isOnPause = false;

@@ -17,15 +17,13 @@ void ResourceContainer::Describe(Archive& archive) {
     archive.Field("IsConstantRefill", IsConstantRefill);
 }
 
-void GameResourceProvider::Initialize() {
-    resources = &dataContainer.GetData<ResourceContainer>();
-    current = &resources->GetSave(resources->LastLocationID);
-}
+GameResourceProvider::GameResourceProvider(DataContainer& dataContainer)
+    : resources(dataContainer.GetData<ResourceContainer>()), current(&resources.GetSave(resources.LastLocationID)) {}
 
 SuperNumber& GameResourceProvider::Stored(ResourceType type) const {
     if (type == ResourceType::food) return current->Food;
     if (type == ResourceType::refill) return current->Refill;
-    if (type == ResourceType::gem) return resources->Gems;
+    if (type == ResourceType::gem) return resources.Gems;
     Fail("The colony does not hold the resource {}", EnumName(type));
 }
 
@@ -40,7 +38,7 @@ void GameResourceProvider::SubtractResource(ResourceType type, SuperNumber amoun
 }
 
 void GameResourceProvider::ChangeResourceContainer(const std::string& location) {
-    current = &resources->GetSave(location);
+    current = &resources.GetSave(location);
     ResourceUpdated({ResourceType::food, current->Food});
     ResourceUpdated({ResourceType::refill, current->Refill});
 }
@@ -52,7 +50,7 @@ SuperNumber GameResourceProvider::ApplyFoodMultiplier(SuperNumber food) const {
 }
 
 void GameResourceProvider::SetPermanentDNA() {
-    resources->IsConstantRefill = true;
+    resources.IsConstantRefill = true;
     OnPermanentDNA();
 }
 

@@ -4,7 +4,6 @@
 #include "core/numbers/super_number.h"
 #include "core/shared_enums.h"
 #include "engine/base/event.h"
-#include "engine/di/roles.h"
 
 namespace colony {
 
@@ -31,12 +30,11 @@ struct ResourceContainer : LocationSaveData<ResourceLocalContainer> {
 };
 
 /// The one store of food and refill, which belong to the current location, and of gems, which belong to the player.
-/// Sugar is not kept here. It lives for the whole run, and never saves by itself.
-class GameResourceProvider : public IInitializable {
+/// Sugar is not kept here. It lives for the whole run, and never saves by itself. Made, it holds the entry of the
+/// location opened last (the Forest's at first).
+class GameResourceProvider {
 public:
-    explicit GameResourceProvider(DataContainer& dataContainer) : dataContainer(dataContainer) {}
-
-    void Initialize() override;
+    explicit GameResourceProvider(DataContainer& dataContainer);
 
     SuperNumber GetResourceValue(ResourceType type) const { return Stored(type); }
     void SetResource(ResourceType type, SuperNumber amount);
@@ -49,7 +47,7 @@ public:
     SuperNumber ApplyFoodMultiplier(SuperNumber food) const;
     /// For the current location only.
     void EnableDoubleFood() { current->IsDoubleFood = true; }
-    bool IsPermanentRefill() const { return resources->IsConstantRefill; }
+    bool IsPermanentRefill() const { return resources.IsConstantRefill; }
     void SetPermanentDNA();
 
     /// Sources of a further factor on food. Each multiplies its own into the factor it is given.
@@ -60,9 +58,8 @@ public:
 private:
     SuperNumber& Stored(ResourceType type) const;
 
-    DataContainer& dataContainer;
-    ResourceContainer* resources = nullptr;
-    ResourceLocalContainer* current = nullptr;
+    ResourceContainer& resources;
+    ResourceLocalContainer* current;
 };
 
 }  // namespace colony

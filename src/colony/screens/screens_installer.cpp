@@ -35,8 +35,7 @@ void ScreensInstaller::AddWindows(WindowCatalog& windows) {
     windows.Add<RestartWindowController>("ui/colony/restart");
 }
 
-void ScreensInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void ScreensInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<MainScreenWindowModel>();
     container.Bind<GameScreenWindowModel>();
     container.Bind<VictoryWindowModel>();

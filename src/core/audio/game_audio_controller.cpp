@@ -6,9 +6,9 @@
 
 namespace core {
 
-void GameAudioController::Initialize() {
-    data = &dataContainer.GetData<GameAudioSaveData>();
-}
+GameAudioController::GameAudioController(IAudioManager& audioManager, GameAudioConfig& audioConfig,
+                                         DataContainer& dataContainer)
+    : audioManager(audioManager), audioConfig(audioConfig), data(dataContainer.GetData<GameAudioSaveData>()) {}
 
 bool GameAudioController::IsEnabled() const {
     return audioManager.Enabled(ChannelType::Music);
@@ -44,10 +44,10 @@ void GameAudioController::StopMusic() {
 
 void GameAudioController::PauseMusic(bool isPaused) {
     if (isPaused) {
-        data->MusicStopTime = audioManager.Stop(ChannelType::Music, currentLocationMusic);
+        data.MusicStopTime = audioManager.Stop(ChannelType::Music, currentLocationMusic);
         StopAllSounds();
     } else {
-        audioManager.Play(ChannelType::Music, currentLocationMusic, true, data->MusicStopTime);
+        audioManager.Play(ChannelType::Music, currentLocationMusic, true, data.MusicStopTime);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/saves/saveable_base.h"
 #include "core/shared_enums.h"
 #include "engine/base/event.h"
-#include "engine/di/roles.h"
 
 namespace core {
 
@@ -18,12 +17,9 @@ struct GameAudioSaveData : SaveableBase {
 };
 
 /// The game's only door to sound. One for the project.
-class GameAudioController : public IInitializable {
+class GameAudioController {
 public:
-    GameAudioController(IAudioManager& audioManager, GameAudioConfig& audioConfig, DataContainer& dataContainer)
-        : audioManager(audioManager), audioConfig(audioConfig), dataContainer(dataContainer) {}
-
-    void Initialize() override;
+    GameAudioController(IAudioManager& audioManager, GameAudioConfig& audioConfig, DataContainer& dataContainer);
 
     bool IsEnabled() const;
     void ToggleAudio(bool turnOn);
@@ -53,9 +49,8 @@ private:
 
     IAudioManager& audioManager;
     GameAudioConfig& audioConfig;
-    DataContainer& dataContainer;
     std::string currentLocationMusic;
-    GameAudioSaveData* data = nullptr;
+    GameAudioSaveData& data;
 };
 
 }  // namespace core

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Container::Container(Log& log, std::vector<Container*> parents) : log(log), parents(std::move(parents)) {
-    BindInstance(*this);
-}
+Container::Container(Log& log, std::vector<Container*> parents) : log(log), parents(std::move(parents)) {}
 
 Container::~Container() {
     while (!owned.empty()) owned.pop_back();

@@ -23,8 +23,9 @@ class Binder;
 ///   `Lazy<T>`             the same, looked up on first use: for a service of a later scene, or to break a cycle;
 ///   `std::unique_ptr<T>`  a new instance of a transient binding;
 ///   `All<T>`              every binding of T here and in the parents, in binding order;
-///   `Factory<T>`          makes a new, unbound T with its services on each call;
-///   `Container&`          this container.
+///   `Factory<T>`          makes a new, unbound T with its services on each call.
+/// A factory of several types derives from `DiFactory`, which the container fills.
+/// The container itself is no service: only an installer, a function given it as its argument, reaches it.
 /// A missing, doubled or circular binding throws an error that names the type. Instances are destroyed in the reverse
 /// order of their creation.
 class Container {

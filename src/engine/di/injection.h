@@ -3,17 +3,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/failure.h"
 #include "engine/di/container.h"
 
 /// How the container reads what a constructor or `Construct` method asks for. Included by container.h.
 namespace engine {
 
-/// A service that is looked up on first use.
+namespace detail {
+template <class Owner, std::size_t Position>
+struct Argument;
+}  // namespace detail
+
+/// A service that is looked up on first use. Only the container makes one.
 template <class T>
 class Lazy {
 public:
     Lazy() = default;
-    explicit Lazy(Container& container) : container(&container) {}
 
     T& operator*() const { return *(instance ? instance : instance = &container->Resolve<T>()); }
     T* operator->() const { return &**this; }
@@ -21,21 +26,47 @@ public:
     T* TryGet() const { return instance || !container ? instance : instance = container->TryResolve<T>(); }
 
 private:
+    template <class Owner, std::size_t Position>
+    friend struct detail::Argument;
+
+    explicit Lazy(Container& container) : container(&container) {}
+
     Container* container = nullptr;
     mutable T* instance = nullptr;
 };
 
 /// Makes a new T with its services on each call, for objects that come after the scene is composed, such as the
-/// movement model of each body. The caller owns what it makes.
+/// movement model of each body. The caller owns what it makes. Only the container makes one.
 template <class T>
 class Factory {
 public:
-    explicit Factory(Container& container) : container(&container) {}
-
     std::unique_ptr<T> Create() const { return container->Create<T>(); }
 
 private:
+    template <class Owner, std::size_t Position>
+    friend struct detail::Argument;
+
+    explicit Factory(Container& container) : container(&container) {}
+
     Container* container;
+};
+
+/// Base of a factory that makes objects of several types, each with its services, such as the movement models of a
+/// body. The container that makes the factory fills it before its `Construct`; the factory can make with it, but not
+/// ask it for a service. The caller owns what it makes.
+class DiFactory {
+protected:
+    /// A new, unbound T, whole: made with its services and given those of its `Construct`.
+    template <class T>
+    std::unique_ptr<T> CreateInternal() const {
+        if (!container) Fail("A factory that no container made cannot make {}", TypeName<T>());
+        return container->Create<T>();
+    }
+
+private:
+    friend class Container;
+
+    Container* container = nullptr;
 };
 
 /// Every service bound as T, here and in the parents, in binding order.
@@ -57,6 +88,14 @@ constexpr bool IsPassedByValue<All<T>> = true;
 template <class T>
 constexpr bool IsPassedByValue<Factory<T>> = true;
 
+/// The container is no service, whatever name it is given, so that what a class depends on shows in its parameters.
+template <class T>
+constexpr void RefuseContainer() {
+    static_assert(!std::same_as<std::remove_const_t<T>, Container>,
+                  "The container is no service: a class gets its services by constructor or Construct; only an "
+                  "installer, given the container as its argument, reaches it");
+}
+
 /// Stands for one parameter of `Owner` and turns into whatever that parameter is.
 template <class Owner, std::size_t Position>
 struct Argument {
@@ -66,10 +105,12 @@ struct Argument {
         requires(std::is_class_v<T> && !std::same_as<std::remove_const_t<T>, Owner> &&
                  !IsPassedByValue<std::remove_const_t<T>>)
     operator T&() const {
+        RefuseContainer<T>();
         return container.Resolve<T>();
     }
     template <class T>
     operator Lazy<T>() const {
+        RefuseContainer<T>();
         return Lazy<T>(container);
     }
     template <class T>
@@ -78,6 +119,7 @@ struct Argument {
     }
     template <class T>
     operator All<T>() const {
+        RefuseContainer<T>();
         return {container.ResolveAll<T>()};
     }
     template <class T>
@@ -124,6 +166,7 @@ std::unique_ptr<T> Container::Create() {
 
 template <class T>
 void Container::Inject(T& object) {
+    if constexpr (std::derived_from<T, DiFactory>) static_cast<DiFactory&>(object).container = this;
     if constexpr (requires { &T::Construct; }) detail::CallWithServices(*this, object, &T::Construct);
 }
 

@@ -18,7 +18,7 @@ struct SceneDefinition {
     /// Loaded scenes whose bindings it may use, besides the project's.
     std::vector<std::string> parents;
     /// Its installers. The objects stand by then, inactive and not yet injected.
-    std::function<void(Scene&)> install;
+    std::function<void(Container&, Scene&)> install;
 };
 
 /// A loaded scene: its objects, and the container that serves them. `Scenes` owns it.

@@ -8,7 +8,7 @@ Scenes::Scenes(Engine& engine) : engine(engine) {
     loaded.push_back(std::make_unique<Scene>(engine, "Project", std::vector<Container*>()));
 }
 
-void Scenes::OpenProject(std::function<void(Scene&)> install) {
+void Scenes::OpenProject(std::function<void(Container&, Scene&)> install) {
     Project().Open({.install = std::move(install)});
 }
 
@@ -19,12 +19,13 @@ const SceneDefinition& Scenes::DefinitionOf(const std::string& name) const {
     Fail("There is no scene \"{}\"", name);
 }
 
-void Scenes::Extend(std::string_view name, std::function<void(Scene&)> install) {
+void Scenes::Extend(std::string_view name, std::function<void(Container&, Scene&)> install) {
     for (SceneDefinition& definition : definitions) {
         if (definition.name != name) continue;
-        definition.install = [own = std::move(definition.install), install = std::move(install)](Scene& scene) {
-            if (own) own(scene);
-            install(scene);
+        definition.install = [own = std::move(definition.install), install = std::move(install)](Container& container,
+                                                                                                 Scene& scene) {
+            if (own) own(container, scene);
+            install(container, scene);
         };
         return;
     }

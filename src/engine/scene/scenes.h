@@ -31,11 +31,11 @@ public:
     /// The scene that lasts for the whole run. Its container is the parent of every other.
     Scene& Project() const { return *loaded.front(); }
     /// Opens the project scene with these installers.
-    void OpenProject(std::function<void(Scene&)> install);
+    void OpenProject(std::function<void(Container&, Scene&)> install);
 
     void Define(SceneDefinition definition) { definitions.push_back(std::move(definition)); }
     /// Runs `install` after the installers of a defined scene, each time it loads: a test puts its own services in.
-    void Extend(std::string_view name, std::function<void(Scene&)> install);
+    void Extend(std::string_view name, std::function<void(Container&, Scene&)> install);
     /// Throws if no scene of this name is defined.
     std::shared_ptr<SceneLoad> Load(const std::string& name, LoadMode mode);
     void Unload(const std::string& name) { unloads.push_back(name); }

@@ -41,9 +41,9 @@ void EightMovementModel::Update(float deltaTime) {
     if (SqrLength(dir) > 0) rigidbody->GetNode().SetRotation(LookRotation(dir));
 }
 
-void PlayerMovementInstaller::InstallBindings(Scene& scene) const {
+void PlayerMovementInstaller::InstallBindings(Container& container, Scene& scene) const {
     scene.BindSettings<MovementSettings>(settings);
-    scene.GetContainer().Bind<MovementModelsFactory>();
+    container.Bind<MovementModelsFactory>();
 }
 
 }  // namespace library::input

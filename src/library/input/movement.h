@@ -80,25 +80,21 @@ private:
 };
 
 /// Makes the movement model of a body, with its services.
-class MovementModelsFactory {
+class MovementModelsFactory : public DiFactory {
 public:
-    explicit MovementModelsFactory(Factory<EightMovementModel> eightModels) : eightModels(eightModels) {}
-
+    template <std::derived_from<IMovementModel> T>
     std::unique_ptr<IMovementModel> Build(KinematicBody& body) const {
-        std::unique_ptr<IMovementModel> model = eightModels.Create();
+        std::unique_ptr<IMovementModel> model = CreateInternal<T>();
         model->Init(body);
         return model;
     }
-
-private:
-    Factory<EightMovementModel> eightModels;
 };
 
 /// Binds the movement settings and the factory. The input comes from `PlayerInputInstaller`.
 struct PlayerMovementInstaller {
     std::string settings = "settings/library/MovementSettings";
 
-    void InstallBindings(Scene& scene) const;
+    void InstallBindings(Container& container, Scene& scene) const;
 };
 
 }  // namespace library::input

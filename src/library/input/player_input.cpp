@@ -129,9 +129,9 @@ void EditorPlayerInput::Tick() {
     }
 }
 
-void PlayerInputInstaller::InstallBindings(Scene& scene) const {
+void PlayerInputInstaller::InstallBindings(Container& container, Scene& scene) const {
     scene.BindSettings<PlayerInputSettings>(settings);
-    scene.GetContainer().Bind<TouchPushPlayerInput>().As<IPlayerInput>();
+    container.Bind<TouchPushPlayerInput>().As<IPlayerInput>();
 }
 
 }  // namespace library::input

@@ -125,7 +125,7 @@ private:
 struct PlayerInputInstaller {
     std::string settings = "settings/library/PlayerInputSettings";
 
-    void InstallBindings(Scene& scene) const;
+    void InstallBindings(Container& container, Scene& scene) const;
 };
 
 }  // namespace library::input

@@ -22,8 +22,7 @@ Node& ObjectPool(Scene& scene) {
     return found ? *found : scene.Root().CreateChild("ObjectPool");
 }
 
-void InstallAchievements(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallAchievements(Container& container, Scene& scene) {
     container.Bind<AchievementDataProvider>();
     container.Bind<AchievementsService>().As<IAchievementsService>();
     container.BindTransient<AchievementProgressCounter>();
@@ -34,8 +33,7 @@ void InstallAchievements(Scene& scene) {
     container.Bind<ClaimAchievementRewardCommand>();
 }
 
-void InstallQuests(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallQuests(Container& container, Scene& scene) {
     container.Bind<DailyQuestsDataProvider>();
     container.Bind<DailyQuestService>().As<IDailyQuestService>();
     container.BindTransient<DailyQuestProgressCounter>();
@@ -54,8 +52,7 @@ void InstallContentMappers(Container& container) {
     container.Bind<KeysCurrencyMapper>();
 }
 
-void InstallCommon(Scene& scene) {
-    Container& container = scene.GetContainer();
+void InstallCommon(Container& container, Scene& scene) {
     container.Bind<EventsLogger>().As<IEventsLogger>();
     container.Bind<TickEventsBroadcaster>();
     container.Bind<ShowNotificationCommand>();
@@ -64,11 +61,11 @@ void InstallCommon(Scene& scene) {
 
 }  // namespace
 
-void QuestModuleInstaller::InstallBindings(Scene& scene) {
-    InstallAchievements(scene);
-    InstallQuests(scene);
-    InstallContentMappers(scene.GetContainer());
-    InstallCommon(scene);
+void QuestModuleInstaller::InstallBindings(Container& container, Scene& scene) {
+    InstallAchievements(container, scene);
+    InstallQuests(container, scene);
+    InstallContentMappers(container);
+    InstallCommon(container, scene);
 }
 
 void QuestSettingsInstaller::InstallBindings(Scene& scene) const {

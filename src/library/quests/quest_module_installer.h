@@ -8,7 +8,7 @@ namespace library::quests {
 /// banner and a node "ObjectPool"; the project holds the save store and the profile. Nothing starts here: the owner
 /// calls `Initialize` and `Dispose` on the two services.
 struct QuestModuleInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// Binds the achievements and the daily quests, from the settings files given.

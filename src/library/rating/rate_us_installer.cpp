@@ -5,8 +5,7 @@
 
 namespace library::rating {
 
-void RateUsInstaller::InstallBindings(Scene& scene) {
-    Container& container = scene.GetContainer();
+void RateUsInstaller::InstallBindings(Container& container, Scene& scene) {
     container.Bind<RateUsModel>();
     container.Bind<RateUsService>();
     scene.BindComponent<RateUsPopupView>();

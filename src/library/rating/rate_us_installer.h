@@ -7,7 +7,7 @@ namespace library::rating {
 /// Binds the rating module for a scene that holds a `RateUsPopupView`. The game supplies the
 /// `IRateConditionalProvider`; the project holds the save store.
 struct RateUsInstaller {
-    static void InstallBindings(Scene& scene);
+    static void InstallBindings(Container& container, Scene& scene);
 };
 
 /// Binds the `RateUsConfig` of a settings file.

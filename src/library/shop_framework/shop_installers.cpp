@@ -8,8 +8,7 @@
 
 namespace library::shop {
 
-void ShopSettingsInstaller::InstallBindings(Scene& scene) const {
-    Container& container = scene.GetContainer();
+void ShopSettingsInstaller::InstallBindings(Container& container, Scene& scene) const {
     scene.BindSettings<shop::ShopConfiguration>(ShopConfiguration);
     container.BindFactory<ShopInventories>([&container] {
         auto inventories = std::make_unique<ShopInventories>();
@@ -19,8 +18,7 @@ void ShopSettingsInstaller::InstallBindings(Scene& scene) const {
     });
 }
 
-void ShopDependencyInstaller::InstallBindings(Scene& scene) const {
-    Container& container = scene.GetContainer();
+void ShopDependencyInstaller::InstallBindings(Container& container, Scene& scene) const {
     container.BindTransient<ShopController>();
     container.BindTransient<ShopModel>();
     container.BindFactory<UnlockManager>([&container] {

@@ -9,7 +9,7 @@ namespace library::shop {
 struct ShopSettingsInstaller {
     std::string ShopConfiguration = "settings/library/shop";
 
-    void InstallBindings(Scene& scene) const;
+    void InstallBindings(Container& container, Scene& scene) const;
 };
 
 /// Binds the controller, the model, the unlock manager and the pools of pages and cells. The game binds its unlock
@@ -22,7 +22,7 @@ struct ShopDependencyInstaller {
     int shopShowroomPagePoolInitSize = 3;
     int shopListElementPoolInitSize = 12;
 
-    void InstallBindings(Scene& scene) const;
+    void InstallBindings(Container& container, Scene& scene) const;
 };
 
 void RegisterComponents(ComponentRegistry& registry);

@@ -18,7 +18,7 @@ struct AllOfferSaveData : SaveableBase {
 /// Decides when the next timed offer is shown: once the colony has enough ants and the player knows the basics, it
 /// waits out the global cooldown and selects the first offer that is free to appear, up to the container's limit.
 /// One for the interface's scene.
-class AllOfferController : public IInitializable, public ITickable, public IDisposable {
+class AllOfferController : public ITickable, public IDisposable {
 public:
     static constexpr float BASE_COOLDOWN = 10;
 
@@ -26,7 +26,6 @@ public:
                        EconomyModelContainer& economy, AntWorldController& world, StarterPackModel& starterPack,
                        SaleOfferModel& sale, Time& time);
 
-    void Initialize() override;
     void Tick() override;
     void Dispose() override { subscriptions.Clear(); }
 
@@ -36,13 +35,12 @@ public:
     void RemoveSelectedOffer(BaseBooster& offer);
 
 private:
-    DataContainer& dataContainer;
     BoosterModelContainer& boosterContainer;
     EconomyModelContainer& economy;
     AntWorldController& world;
     Time& time;
-    AllOfferSaveData* data = nullptr;
-    const TutorSaveData* tutorData = nullptr;
+    AllOfferSaveData& data;
+    const TutorSaveData& tutorData;
     std::vector<OfferModel*> offers;
     std::vector<OfferModel*> selectedOffers;
     Subscriptions subscriptions;

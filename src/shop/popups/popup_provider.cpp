@@ -8,21 +8,18 @@
 #include "shop/popups/mini_shop.h"
 #include "shop/popups/sale_popup.h"
 #include "shop/products/product.h"
-#include "shop/purchase/shopping_service.h"
 
 namespace shop {
 
 PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
-                             ShoppingService& shoppingService, ShowWindowCommandProvider& showWindow,
-                             ShowModalWindowCommandProvider& showModal, MiniShopModel& shopModel,
-                             InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
+                             ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
+                             MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
                              StarterPackModel& starterPackModel, IDevice& device)
     : resourceProvider(resourceProvider),
       products(catalogue.AllOf(ProductKind::Gems)),
       shopModel(shopModel),
       instagramPopupModel(instagramPopupModel),
       saleModel(saleModel),
-      shoppingService(shoppingService),
       showWindow(showWindow),
       showModal(showModal),
       starterPackModel(starterPackModel),
@@ -43,7 +40,6 @@ std::pair<const BaseProduct*, const BaseProduct*> PopupProvider::ChoosePacks(flo
 }
 
 Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
-    if (!shoppingService.IsInitialized()) co_return;
     if (starterPackModel.IsAvailable()) {
         co_await showModal.Create().ExecuteOverFront<StarterPackWindowController>();
         co_await starterPackModel.WaitForClosed();
@@ -57,7 +53,6 @@ Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
 }
 
 Task<> PopupProvider::ShowNoAdsPopup() {
-    if (!shoppingService.IsInitialized()) co_return;
     saleModel.Reset();
     Task<> closed = saleModel.WaitForClosed();
     co_await showModal.Create().ExecuteOverFront<SalePopupController>();

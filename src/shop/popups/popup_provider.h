@@ -10,7 +10,7 @@ namespace shop {
 /// interface's scene.
 class PopupProvider : public colony::IPopupProvider {
 public:
-    PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider, ShoppingService& shoppingService,
+    PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
                   ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
                   MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
                   StarterPackModel& starterPackModel, IDevice& device);
@@ -29,7 +29,6 @@ private:
     MiniShopModel& shopModel;
     InstagramPopupModel& instagramPopupModel;
     SaleModel& saleModel;
-    ShoppingService& shoppingService;
     ShowWindowCommandProvider& showWindow;
     ShowModalWindowCommandProvider& showModal;
     StarterPackModel& starterPackModel;

@@ -5,7 +5,6 @@
 #include "core/util/extensions.h"
 #include "services/ads/custom_ads_service.h"
 #include "services/remote_config/game_remote_config.h"
-#include "shop/purchase/shopping_service.h"
 
 namespace shop {
 
@@ -27,11 +26,10 @@ std::string HoursMinutesSeconds(double span, bool shortForm) {
 }  // namespace
 
 SaleManager::SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
-                         ShoppingService& shoppingService, GameClock& clock)
+                         GameClock& clock)
     : adsService(adsService),
       discountData(dataContainer.GetData<DiscountData>()),
       remoteConfig(remoteConfig),
-      shoppingService(shoppingService),
       clock(clock) {}
 
 double SaleManager::ParseTimeOfDay(std::string_view text, double fallback) {
@@ -51,7 +49,7 @@ void SaleManager::Initialize() {
 }
 
 bool SaleManager::IsPackAvailable() const {
-    return !adsService.IsNoAds() && !adsService.IsRewardFree() && shoppingService.IsInitialized();
+    return !adsService.IsNoAds() && !adsService.IsRewardFree();
 }
 
 void SaleManager::Tick() {

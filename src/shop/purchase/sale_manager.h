@@ -28,12 +28,12 @@ struct DiscountData : SaveableBase {
 class SaleManager : public IInitializable, public ITickable {
 public:
     SaleManager(CustomAdsService& adsService, DataContainer& dataContainer, GameRemoteConfig& remoteConfig,
-                ShoppingService& shoppingService, GameClock& clock);
+                GameClock& clock);
 
     void Initialize() override;
     void Tick() override;
 
-    /// Ads are on, rewards are not free and the shop is ready.
+    /// Ads are on and rewards are not free.
     bool IsPackAvailable() const;
     bool IsDiscount() const { return IsPackAvailable() && isDiscount; }
     /// "mm:ss" under an hour, else "HH:mm:ss".
@@ -57,7 +57,6 @@ private:
     CustomAdsService& adsService;
     DiscountData& discountData;
     GameRemoteConfig& remoteConfig;
-    ShoppingService& shoppingService;
     GameClock& clock;
     double timeToNextDiscount = 0;
     int lastSeconds = -1;

@@ -29,9 +29,7 @@ ShoppingService::ShoppingService(PurchaseController& purchaseController, GameRes
       rewardedService(rewardedService),
       userProfileModel(userProfileModel),
       device(device),
-      log(log) {}
-
-void ShoppingService::Initialize() {
+      log(log) {
     // The bought ant speed is kept nowhere else, so it is applied anew at every start.
     if (const BaseProduct* speed = products.FirstOf(ProductKind::SpeedMultiplier)) {
         if (userProfileModel.HasItem(speed->Id())) {
@@ -40,8 +38,6 @@ void ShoppingService::Initialize() {
             purchaseController.ResetSpeed();
         }
     }
-    isInitialized = true;
-    Initialized();
 }
 
 Task<PurchaseResult> ShoppingService::RequestPurchaseAsync(const BaseProduct* product) {

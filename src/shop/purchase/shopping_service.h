@@ -54,22 +54,19 @@ struct Currencies {
 
 /// The one door through which windows buy a product of the catalogue. A product priced in gems is paid in gems, a
 /// non-consumable already owned is refused, a rewarded one is paid by a video and everything else is granted on
-/// request: the game takes no payments. One for the interface's scene.
-class ShoppingService : public IInitializable {
+/// request: the game takes no payments. One for the interface's scene, made at its start: it is ready once made, and
+/// applies again the ant speed that was bought.
+class ShoppingService {
 public:
     ShoppingService(PurchaseController& purchaseController, GameResourceProvider& gameResourceProvider,
                     ProductCatalogue& products, services::IRewardedService& rewardedService,
                     BaseUserProfileModel& userProfileModel, IDevice& device, Log& log);
 
-    void Initialize() override;
-
-    bool IsInitialized() const { return isInitialized; }
     /// Ends with an exception if the grant throws. The product must belong to the catalogue.
     Task<PurchaseResult> RequestPurchaseAsync(const BaseProduct* product);
     bool IsProductPurchased(const BaseProduct& product) const;
     ProductCatalogue& Products() const { return products; }
 
-    Event<> Initialized;
     /// After a product granted on request.
     Event<const BaseProduct&> PurchaseCompleted;
 
@@ -81,7 +78,6 @@ private:
     BaseUserProfileModel& userProfileModel;
     IDevice& device;
     Log& log;
-    bool isInitialized = false;
 };
 
 }  // namespace shop

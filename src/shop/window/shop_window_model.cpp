@@ -51,20 +51,12 @@ ShopWindowModel::ShopWindowModel(BaseUserProfileModel& userProfileModel, Product
       purchaseController(purchaseController),
       rewardedStageManager(rewardedStageManager),
       adsService(adsService),
-      log(log) {}
-
-void ShopWindowModel::Initialize() {
-    inventoryUpdates = userProfileModel.OnInventoryUpdated.Subscribe([this] { UpdateProducts(); });
-    productsModels.clear();
+      log(log) {
     for (const BaseProduct& product : productsData.Products()) productsModels.emplace_back(product);
-    isBuilt = true;
+    inventoryUpdates = userProfileModel.OnInventoryUpdated.Subscribe([this] { UpdateProducts(); });
 }
 
 void ShopWindowModel::UpdateProducts() {
-    if (!shoppingService.IsInitialized() || !isBuilt) {
-        log.Error("Shop not initialized!");
-        return;
-    }
     for (ProductModel& entry : productsModels) {
         const BaseProduct& product = entry.Product();
         entry.TitleIsTerm = false;

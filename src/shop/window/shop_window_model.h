@@ -47,14 +47,13 @@ private:
 };
 
 /// The shop window's list, one entry for each product of the catalogue in its order, kept current with the profile's
-/// inventory also while the window is closed. One for the interface's scene.
-class ShopWindowModel : public IInitializable {
+/// inventory also while the window is closed. One for the interface's scene, made at its start.
+class ShopWindowModel {
 public:
     ShopWindowModel(BaseUserProfileModel& userProfileModel, ProductCatalogue& products,
                     ShoppingService& shoppingService, PurchaseController& purchaseController,
                     RewardedStageManager& rewardedStageManager, CustomAdsService& adsService, Log& log);
 
-    void Initialize() override;
     /// Reads every entry's texts and ownership anew.
     void UpdateProducts();
     void ForceUpdate() { UpdateProducts(); }
@@ -69,7 +68,6 @@ private:
     CustomAdsService& adsService;
     Log& log;
     std::vector<ProductModel> productsModels;
-    bool isBuilt = false;
     Subscription inventoryUpdates;
 };
 
