@@ -125,6 +125,16 @@ TEST_F(SkinsWindow, TheThirdVideoDrawRestsTheButtonAndTheRestOutlastsLeaving) {
     EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
 }
 
+TEST_F(SkinsWindow, TheRestRunsOnWhileTheGameIsAwayWithTheWindowOpen) {
+    StartColony();
+    Open();
+    for (int i = 0; i < Model().AdsCountToStartTimer(); ++i) DrawForVideo();
+    ASSERT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/inactive"));
+    driver.Away(Model().AdsTimerTime() + 1);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees("SkinsWindowView/buyForAdsButton/active"));
+}
+
 TEST_F(SkinsWindow, ALockSavedADayAheadRunsOutOnceAndStaysOver) {
     const DateTime ahead = driver.host.clock.now.AddSeconds(86400);
     GiveSave("SkinsData", fmt::format(R"({{"TimerTime": {}}})", core::DateTimeExtensions::ToTicks(ahead)));

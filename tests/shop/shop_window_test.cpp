@@ -258,6 +258,25 @@ TEST_F(ShopWindowTest, TheGemsLadderPaysEachRungAfterItsWaitAndStartsAgainAfterI
     EXPECT_EQ(driver.TextOf("ShopWindowView/item1/gemsText"), "+5");
 }
 
+TEST_F(ShopWindowTest, TheLaddersWaitRunsOnWhileTheGameIsAwayWithTheShopOpen) {
+    OpenShop();
+    auto& ladder = driver.Resolve<GemsForAdsModel>();
+    driver.Tap("ShopWindowView/gemsTab");
+    driver.Wait(1);
+    driver.Tap("ShopWindowView/ladder/getButton");
+    driver.Until([&] { return ladder.Data().Step == 1; }, 30);
+    driver.Wait(0.5);
+    ASSERT_FALSE(driver.Sees("ShopWindowView/ladder/getButton"));
+    const double wait = ladder.Timers()[0];
+    driver.Away(wait / 2);
+    driver.Wait(0.5);
+    const int half = static_cast<int>(wait / 2);
+    EXPECT_LE(driver.TextOf("ShopWindowView/ladder/timer"), fmt::format("{:02}:{:02}", half / 60, half % 60));
+    driver.Away(wait / 2);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees("ShopWindowView/ladder/getButton"));
+}
+
 TEST_F(ShopWindowTest, AClockSetBackAfterAClaimLeavesTheLadderOnlyItsOwnWait) {
     OpenShop();
     auto& ladder = driver.Resolve<GemsForAdsModel>();

@@ -1,6 +1,7 @@
 #include "boosters/skins/skins_model.h"
 
 #include "colony/resources/game_resource_provider.h"
+#include "core/flow/game_clock.h"
 #include "core/saves/data_container.h"
 #include "engine/engine.h"
 #include "services/ads/custom_ads_service.h"
@@ -34,12 +35,12 @@ void SkinsModel::Describe(Archive& archive) {
     archive.Field("skins", skins);
 }
 
-void SkinsModel::Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
-                           GameResourceProvider& resourceProvider, CustomAdsService& ads,
+void SkinsModel::Construct(RemoteConfigSource& source, Random& random, GameClock& gameClock,
+                           DataContainer& dataContainer, GameResourceProvider& resourceProvider, CustomAdsService& ads,
                            GameAnalytics& gameAnalytics) {
     BasicRemoteConfig::Construct(source);
     this->random = &random;
-    this->time = &time;
+    clock = &gameClock;
     std::stable_sort(skins.begin(), skins.end(),
                      [](const auto& a, const auto& b) { return a.PositionInShop < b.PositionInShop; });
     for (const SkinSettings& entry : skins) {
@@ -59,12 +60,16 @@ void SkinsModel::Load(DataContainer& dataContainer, GameResourceProvider& resour
 }
 
 void SkinsModel::Tick() {
-    if (!timer) return;
-    const float left = *timer -= time->unscaledDelta;
+    if (!timerEnd) return;
+    const auto left = static_cast<float>(*timerEnd - clock->UtcNow());
     OnTimerUpdate(left);
     if (left > 0) return;
-    timer.reset();
+    timerEnd.reset();
     OnTimerEnd();
+}
+
+void SkinsModel::ActivateTimer(float seconds) {
+    timerEnd = clock->UtcNow().AddSeconds(seconds);
 }
 
 int SkinsModel::AdsTimerTime() const {

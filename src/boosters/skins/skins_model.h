@@ -34,7 +34,7 @@ public:
     };
 
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, Random& random, Time& time, DataContainer& dataContainer,
+    void Construct(RemoteConfigSource& source, Random& random, GameClock& clock, DataContainer& dataContainer,
                    GameResourceProvider& resourceProvider, CustomAdsService& ads, GameAnalytics& gameAnalytics);
     void Load(DataContainer& dataContainer, GameResourceProvider& resourceProvider, CustomAdsService& ads,
               GameAnalytics& gameAnalytics);
@@ -74,8 +74,8 @@ public:
     void UnlockSkinTemporary(AntSkin skin, bool selectSkin);
     void SetUserChoose() { OnUserChoose(unlockedSkin, isForAds); }
 
-    /// Counts down the lock on draws for videos.
-    void ActivateTimer(float seconds) { timer = seconds; }
+    /// Counts down the lock on draws for videos, on the game's clock, which also runs while the game is away.
+    void ActivateTimer(float seconds);
 
     bool WindowShowing() const { return windowShowing; }
     void OnShowWindow() { windowShowing = true; }
@@ -105,15 +105,15 @@ private:
     CustomAdsService* adsService = nullptr;
     GameAnalytics* analytics = nullptr;
     Random* random = nullptr;
-    Time* time = nullptr;
+    GameClock* clock = nullptr;
     SkinsData* data = nullptr;
     Subscription multiplying;
 
     std::vector<AntSkin> paidSkins;
     const SkinSettings* currentSkinSettings = nullptr;
     std::optional<AntSkin> unlockedSkin;
-    /// None while no lock is counting down.
-    std::optional<float> timer;
+    /// When the lock ends; none while no lock is counting down.
+    std::optional<DateTime> timerEnd;
     bool isForAds = false;
     bool windowShowing = false;
 };

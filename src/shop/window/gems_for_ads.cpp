@@ -6,7 +6,6 @@
 #include "core/util/extensions.h"
 #include "engine/assets/archive.h"
 #include "engine/base/log.h"
-#include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -35,10 +34,9 @@ void GemsForAdsModel::Describe(Archive& archive) {
     archive.Remote("resetTime", resetTime, "ShopGemsForAdsResetTime");
 }
 
-void GemsForAdsModel::Construct(RemoteConfigSource& source, GameClock& gameClock, Time& frameTime) {
+void GemsForAdsModel::Construct(RemoteConfigSource& source, GameClock& gameClock) {
     BasicRemoteConfig::Construct(source);
     clock = &gameClock;
-    time = &frameTime;
 }
 
 void GemsForAdsModel::Load(DataContainer& container) {
@@ -65,18 +63,17 @@ void GemsForAdsModel::Tick() {
         data->Step = 0;
         OnResetTime();
     }
-    if (!timerActivated) return;
-    timer -= time->unscaledDelta;
-    OnTimerUpdate(timer);
-    if (timer < 0) {
-        timerActivated = false;
+    if (!timerEnd) return;
+    const auto left = static_cast<float>(*timerEnd - clock->UtcNow());
+    OnTimerUpdate(left);
+    if (left < 0) {
+        timerEnd.reset();
         OnTimeOff();
     }
 }
 
 void GemsForAdsModel::ActivateTimer(float seconds) {
-    timer = seconds;
-    timerActivated = true;
+    timerEnd = clock->UtcNow().AddSeconds(seconds);
 }
 
 void GemsForAdsModel::OnGotGems() {

@@ -29,13 +29,14 @@ public:
     static constexpr double LongestElapsedSeconds = 604800;
 
     void Describe(Archive& archive) override;
-    void Construct(RemoteConfigSource& source, GameClock& gameClock, Time& frameTime);
+    void Construct(RemoteConfigSource& source, GameClock& gameClock);
     void Load(DataContainer& container) override;
 
     void Tick() override;
     /// A clock set back brings a claim that it left in the future back to now, so that no wait outlasts its own length.
     void ClampTimes();
-    void ActivateTimer(float time);
+    /// Counts down a wait of `seconds` on the game's clock, which also runs while the game is away.
+    void ActivateTimer(float seconds);
     /// After a rung has been claimed.
     void OnGotGems();
 
@@ -56,9 +57,8 @@ private:
     int resetTime = 0;
     GemsForAdsData* data = nullptr;
     GameClock* clock = nullptr;
-    Time* time = nullptr;
-    float timer = 0;
-    bool timerActivated = false;
+    /// When the running wait ends; none while no wait counts down.
+    std::optional<DateTime> timerEnd;
 };
 
 /// The row of rungs, the button that plays the video and the wait's countdown.
