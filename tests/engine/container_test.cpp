@@ -122,12 +122,16 @@ std::pair<bool, std::string> RunCommand(const std::string& command) {
     return {pclose(shell) == 0, printed};
 }
 
-/// The container is no service, by whatever name a class asks for it; a class that asks for a service compiles.
+/// The container is no service, by whatever name, const, pointer or derived type a class asks for it; a class that
+/// asks for a service compiles.
 TEST(ContainerRefusal, NoClassGetsTheContainerByInjection) {
     TempFolder folder;
     std::ofstream(folder.path / "asks.cpp") << R"src(#include "engine/di/container.h"
 using namespace engine;
 using Services = Container;
+struct Wider : Container {
+    using Container::Container;
+};
 struct Asks {
 #if CASE == 0
     explicit Asks(Log&) {}
@@ -139,11 +143,19 @@ struct Asks {
     explicit Asks(Lazy<Container>) {}
 #elif CASE == 4
     void Construct(All<Services>) {}
+#elif CASE == 5
+    explicit Asks(const Services&) {}
+#elif CASE == 6
+    explicit Asks(const Container*) {}
+#elif CASE == 7
+    void Construct(Services*) {}
+#elif CASE == 8
+    explicit Asks(Lazy<Wider>) {}
 #endif
 };
 void Make(Container& container) { container.Create<Asks>(); }
 )src";
-    for (int which = 0; which <= 4; ++which) {
+    for (int which = 0; which <= 8; ++which) {
         SCOPED_TRACE(which);
         const auto [compiled, printed] =
             RunCommand(fmt::format("{} -std=c++20 -fsyntax-only -I{}/src -DCASE={} {}", CXX_COMPILER, SOURCE_FOLDER,

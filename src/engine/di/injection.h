@@ -88,10 +88,19 @@ constexpr bool IsPassedByValue<All<T>> = true;
 template <class T>
 constexpr bool IsPassedByValue<Factory<T>> = true;
 
-/// The container is no service, whatever name it is given, so that what a class depends on shows in its parameters.
+/// The container or a class built on it. A service that is only declared here is none.
+template <class T>
+consteval bool IsContainer() {
+    using Plain = std::remove_const_t<T>;
+    if constexpr (requires { sizeof(Plain); }) return std::is_base_of_v<Container, Plain>;
+    return std::same_as<Plain, Container>;
+}
+
+/// The container is no service, whatever name, const or derived type it is given, so that what a class depends on
+/// shows in its parameters.
 template <class T>
 constexpr void RefuseContainer() {
-    static_assert(!std::same_as<std::remove_const_t<T>, Container>,
+    static_assert(!IsContainer<T>(),
                   "The container is no service: a class gets its services by constructor or Construct; only an "
                   "installer, given the container as its argument, reaches it");
 }
@@ -125,6 +134,14 @@ struct Argument {
     template <class T>
     operator Factory<T>() const {
         return Factory<T>(container);
+    }
+    /// No service comes by pointer: this is here only so that the container, asked for by pointer, is refused with the
+    /// reason.
+    template <class T>
+        requires(IsContainer<T>())
+    operator T*() const {
+        RefuseContainer<T>();
+        return nullptr;
     }
 };
 
