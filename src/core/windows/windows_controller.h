@@ -27,8 +27,9 @@ class WindowControllersFactory;
 /// stands, waits only for the popups.
 ///
 /// The stack changes at once when a window's turn comes; the task of each operation ends when the animations have,
-/// and dropping it does not stop them, though it withdraws a window that still waits. The stack is never trimmed, so a
-/// screen can stand on it several times. A popup that stands or waits is not asked for twice.
+/// and dropping it does not stop them, though it withdraws a window that still waits. A window asked for by one that
+/// then leaves the stack does not open: its task ends. The stack is never trimmed, so a screen can stand on it several
+/// times. A popup that stands or waits is not asked for twice.
 class WindowsController {
 public:
     WindowsController(WindowControllersFactory& factory, Scheduler& scheduler)
@@ -87,7 +88,8 @@ private:
     struct Request {
         std::string_view type;
         const IWindowController* from;
-        Completion<> turn;
+        /// True for its turn; false once the window that asked has left the stack, and nothing opens.
+        Completion<bool> turn;
     };
 
     WindowController* Find(std::string_view type) const;
@@ -98,6 +100,8 @@ private:
     Task<> ShowInTurn(std::string_view type, bool hideTop, const IWindowController* from);
     /// Gives the turn to each waiting request that may open now, in the order asked.
     void Pump();
+    /// Drops the requests of a window that no longer stands anywhere on the stack.
+    void Forget(const IWindowController* gone);
     Task<> CloseTop(bool showPrevious);
 
     WindowControllersFactory& windowControllersFactory;
