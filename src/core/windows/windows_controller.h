@@ -20,8 +20,9 @@ class WindowControllersFactory;
 /// - the mini-shop, or the starter pack in its place, for the gems that a payment of the window in front lacks;
 /// - the no-ads offer after an interstitial, which the window in front has just shown;
 /// - the remote-load window, which fetches the level that the victory or the map in front waits for;
-/// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen;
-/// - the settings, and the bottom bar's screens, from the screen in front.
+/// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen.
+/// The settings and the bottom bar's screens are asked for by the game, so they open over the screen in front only
+/// while no popup stands.
 /// A popup asked for by a screen (the victory and the level-up, by the main screen) waits until that screen is in front
 /// again, so none opens over another screen such as the shop. A location's end, which changes the screen whichever
 /// stands, waits only for the popups.
