@@ -243,6 +243,24 @@ TEST_F(BattleScreen, ARunningOfferOfFreeLevelsGoesWhenItsTimeIsUpOrItIsTaken) {
     EXPECT_FALSE(driver.Sees("BattleUpgradeWidgetView/antButton/freeOffer"));
 }
 
+TEST_F(BattleScreen, AnOfferOfFreeLevelsGoesOnceItsUpgradeIsAtItsMaximum) {
+    OpenBattle();
+    const int most = Upgrades().Config().antUpgrade.maxLevel;
+    ASSERT_GT(most, 0);
+    driver.Quit();
+    GiveSave("PlayerUpgradeProgressData", fmt::format(R"({{"ant_count_level": {}}})", most - 1));
+    GiveSave("BattleCurrencyProgressData", R"({"soft_currency": {"Value": 999, "NotationInt": 3}})");
+    OpenBattle();
+    driver.Resolve<BattleBoosterModelContainer>().FreeUpgradeModel().SetAvailable("count");
+    driver.Step();
+    EXPECT_TRUE(driver.Sees("BattleUpgradeWidgetView/antButton/freeOffer"));
+    driver.Tap("BattleUpgradeWidgetView/antButton");
+    EXPECT_EQ(Upgrades().AntsLevel(), most);
+    driver.Step();
+    EXPECT_TRUE(driver.Sees("BattleUpgradeWidgetView/antButton/maxBox"));
+    EXPECT_FALSE(driver.Sees("BattleUpgradeWidgetView/antButton/freeOffer")) << "Its video would give nothing";
+}
+
 TEST_F(BattleScreen, TheRoadmapRunsToTheSecondBossAndStartsAgainAfterIt) {
     GiveSave("BattleLevelProgressData", R"({"current_level": 6})");
     OpenBattle();

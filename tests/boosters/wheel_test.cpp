@@ -220,6 +220,8 @@ TEST_F(Wheel, WithEveryFreeSkinWonNoCardIsDrawnAndWithNothingElseTheSpinIsNotTak
     driver.Wait(3);
     EXPECT_FALSE(driver.Sees("WheelResultWindowView"));
     EXPECT_EQ(Model().Spins(), 1);
+    EXPECT_FALSE(driver.Visible("WheelOfFortuneWindowView/freeSpinButton").Get<Button>().interactable)
+        << "A spin that nothing could pay is not offered";
 }
 
 TEST_F(Wheel, ASkinPrizeGivesCardsOfTheSkinThatItShowed) {

@@ -199,6 +199,21 @@ TEST_F(WindowsTest, AWindowAskedForWhileAPopupStandsWaitsItsTurnInTheOrderAsked)
     Finish(std::move(turn));
 }
 
+TEST_F(WindowsTest, AWindowAskedForByOneThatHasClosedDoesNotOpen) {
+    Finish(Show<Home>());
+    Finish(ShowModal<Prize>());
+    Finish(ShowModalFrom<Notice, Prize>());
+    Task<> byPrize = ShowModalFrom<Atlas, Prize>();  // Waits for the prize to be in front again.
+    Finish(Windows().TryGet<Prize>()->Close());
+    Finish(HideModal());
+    Finish(std::move(byPrize));
+    EXPECT_THAT(Shown(), ElementsAre("home")) << "Asked for by a window that has gone, it does not open";
+    EXPECT_FALSE(Windows().IsWaiting<Atlas>());
+    Finish(ShowModal<Prize>());
+    Finish(ShowModalFrom<Notice, Prize>());
+    EXPECT_THAT(Shown(), ElementsAre("home", "prize", "notice"));
+}
+
 TEST_F(WindowsTest, AWindowsButtonsAnswerOnlyOnceItIsOpen) {
     Finish(Show<Home>());
     Task<> opening = ShowModal<Prize>();

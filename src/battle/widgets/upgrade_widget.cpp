@@ -63,6 +63,8 @@ public:
     void ActivateState() override {
         DrawLevel(button);
         button.SetButtonState(UpgradeButtonStates::Max);
+        // Free levels past the maximum are never given, so their video is no longer offered.
+        button.HideFreeUpgradeOffer();
     }
     void ButtonClick() override {}
 };

@@ -79,6 +79,7 @@ void WheelOfFortuneWindowController::UpdateView() {
     View().UpdateSpins(*model);
     View().ShowGemButton(model->Spins() <= 0);
     View().ShowTimer(model->IsOnCooldown());
+    View().LockSpins(!CanPayAny());
 }
 
 void WheelOfFortuneWindowController::LockView(bool isAvailable) {
@@ -94,6 +95,10 @@ void WheelOfFortuneWindowController::FakeSpin() {
 
 bool WheelOfFortuneWindowController::CanPay(const WheelPrizeConfig& prize) const {
     return activator->CanPay(prize);
+}
+
+bool WheelOfFortuneWindowController::CanPayAny() const {
+    return std::any_of(prizes.begin(), prizes.end(), [this](const WheelPrizeConfig* prize) { return CanPay(*prize); });
 }
 
 WheelPrizeConfig* WheelOfFortuneWindowController::DrawPrize() {
@@ -116,8 +121,7 @@ Task<> WheelOfFortuneWindowController::TrySpin(bool forGems) {
     // A second tap while the wheel turns, or before its prize is taken, would pay and draw again.
     const auto claim = busy.TryEnter();
     // Where no prize can pay, the spin is not taken.
-    const auto payable = [this](const WheelPrizeConfig* prize) { return CanPay(*prize); };
-    if (!claim || IsBusy() || std::none_of(prizes.begin(), prizes.end(), payable)) co_return;
+    if (!claim || IsBusy() || !CanPayAny()) co_return;
     if (forGems) {
         if (!co_await flow->CanPayGems(model->SpinCost())) co_return;
         resources->SubtractResource(ResourceType::gem, model->SpinCost());

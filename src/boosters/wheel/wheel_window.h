@@ -28,6 +28,8 @@ private:
     void FakeSpin();
     Task<> TrySpin(bool forGems);
     bool CanPay(const WheelPrizeConfig& prize) const;
+    /// Whether a spin could win anything.
+    bool CanPayAny() const;
     /// Null when no prize can pay.
     WheelPrizeConfig* DrawPrize();
     void SpinComplete(bool forGems);

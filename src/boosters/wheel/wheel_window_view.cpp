@@ -134,6 +134,14 @@ void WheelOfFortuneWindowView::ShowGemButton(bool show) {
     freeSpinButton->SetActive(!show && !tutorialShown);
 }
 
+void WheelOfFortuneWindowView::LockSpins(bool locked) {
+    for (Node* spin : {freeSpinButton, gemSpinButton, fakeFreeSpinButton}) {
+        auto& button = spin->Get<Button>();
+        button.interactable = !locked;
+        button.greyWhenDisabled = true;
+    }
+}
+
 void WheelOfFortuneWindowView::SetTimer(const std::string& text) {
     timerText->SetText(text);
 }

@@ -63,6 +63,8 @@ public:
     void UpdateSpins(const WheelWindowModel& model);
     /// The gem spin stands where the free one does.
     void ShowGemButton(bool show);
+    /// Greys the spins out, for a wheel where no prize can pay.
+    void LockSpins(bool locked);
     void ShowTimer(bool show) { spinTimerGroup->SetActive(show); }
     void SetTimer(const std::string& text);
     void ShowTutorial(bool show);

@@ -42,10 +42,10 @@ Task<> WindowsController::Show(std::string_view type, bool hideTop, const IWindo
 
 Task<> WindowsController::ShowInTurn(std::string_view type, bool hideTop, const IWindowController* from) {
     if (!MayOpen(from)) {
-        const Completion<> turn = waiting.emplace_back(Request{type, from, {}}).turn;
+        const Completion<bool> turn = waiting.emplace_back(Request{type, from, {}}).turn;
         // Dropped before its turn, the request is withdrawn, so that the window can be asked for again.
         const ScopeExit withdraw([&] { std::erase_if(waiting, [&](const Request& r) { return r.turn == turn; }); });
-        co_await turn.Wait();
+        if (!co_await turn.Wait()) co_return;
     }
     if (type.empty()) co_return;
 
@@ -68,11 +68,22 @@ void WindowsController::Pump() {
             ++request;
             continue;
         }
-        const Completion<> turn = request->turn;
+        const Completion<bool> turn = request->turn;
         waiting.erase(request);
-        turn.Set();  // The window goes on the stack before this returns.
+        turn.Set(true);  // The window goes on the stack before this returns.
         request = waiting.begin();
     }
+}
+
+void WindowsController::Forget(const IWindowController* gone) {
+    if (std::any_of(opened.begin(), opened.end(), [&](const Entry& entry) { return entry.window == gone; })) return;
+    std::vector<Completion<bool>> dropped;
+    std::erase_if(waiting, [&](const Request& request) {
+        if (request.from != gone) return false;
+        dropped.push_back(request.turn);
+        return true;
+    });
+    for (const Completion<bool>& turn : dropped) turn.Set(false);
 }
 
 Task<> WindowsController::CloseTop(bool showPrevious) {
@@ -82,6 +93,7 @@ Task<> WindowsController::CloseTop(bool showPrevious) {
     const TaskHandle hiding = tasks.Run(top->HideWindow());
     TaskHandle showing;
     if (showPrevious && !opened.empty()) showing = tasks.Run(opened.back().window->ShowWindow());
+    Forget(top);
     Pump();
     co_await WhenAll(hiding.Wait(), showing.Wait());
 }
@@ -103,6 +115,7 @@ Task<> WindowsController::Close(IWindowController* window, bool showPrevious) {
         showing = tasks.Run(previous->ShowWindow());
         for (IWindowController* later : above) later->BringToFront();
     }
+    Forget(window);
     Pump();
     co_await WhenAll(hiding.Wait(), showing.Wait());
 }

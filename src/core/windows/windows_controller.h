@@ -20,15 +20,17 @@ class WindowControllersFactory;
 /// - the mini-shop, or the starter pack in its place, for the gems that a payment of the window in front lacks;
 /// - the no-ads offer after an interstitial, which the window in front has just shown;
 /// - the remote-load window, which fetches the level that the victory or the map in front waits for;
-/// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen;
-/// - the settings, and the bottom bar's screens, from the screen in front.
+/// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen.
+/// The settings and the bottom bar's screens are asked for by the game, so they open over the screen in front only
+/// while no popup stands.
 /// A popup asked for by a screen (the victory and the level-up, by the main screen) waits until that screen is in front
 /// again, so none opens over another screen such as the shop. A location's end, which changes the screen whichever
 /// stands, waits only for the popups.
 ///
 /// The stack changes at once when a window's turn comes; the task of each operation ends when the animations have,
-/// and dropping it does not stop them, though it withdraws a window that still waits. The stack is never trimmed, so a
-/// screen can stand on it several times. A popup that stands or waits is not asked for twice.
+/// and dropping it does not stop them, though it withdraws a window that still waits. A window asked for by one that
+/// then leaves the stack does not open: its task ends. The stack is never trimmed, so a screen can stand on it several
+/// times. A popup that stands or waits is not asked for twice.
 class WindowsController {
 public:
     WindowsController(WindowControllersFactory& factory, Scheduler& scheduler)
@@ -87,7 +89,8 @@ private:
     struct Request {
         std::string_view type;
         const IWindowController* from;
-        Completion<> turn;
+        /// True for its turn; false once the window that asked has left the stack, and nothing opens.
+        Completion<bool> turn;
     };
 
     WindowController* Find(std::string_view type) const;
@@ -98,6 +101,8 @@ private:
     Task<> ShowInTurn(std::string_view type, bool hideTop, const IWindowController* from);
     /// Gives the turn to each waiting request that may open now, in the order asked.
     void Pump();
+    /// Drops the requests of a window that no longer stands anywhere on the stack.
+    void Forget(const IWindowController* gone);
     Task<> CloseTop(bool showPrevious);
 
     WindowControllersFactory& windowControllersFactory;
