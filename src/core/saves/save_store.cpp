@@ -190,12 +190,12 @@ std::vector<Path> SaveStore::CommittedFiles(bool& damaged) {
     std::vector<Path> committed;
     try {
         if (!files.IsFile(commitList)) Fail("it is not a regular file");
-        for (const std::string& line : Split(files.Read(commitList, LargestList), '\n')) {
+        const std::vector<std::string> lines = Split(files.Read(commitList, LargestList), '\n');
+        for (std::size_t number = 1; number <= lines.size(); ++number) {
+            const std::string& line = lines[number - 1];
             if (line.empty()) continue;
-            if (!IsRecordFile(line)) {
-                log.Warning("{} names {}, which is no record's file, and it is passed over", commitList.string(), line);
-                continue;
-            }
+            // A save lists records alone: anything else is damage, and no file of it is renamed.
+            if (!IsRecordFile(line)) Fail("line {} names no record's file", number);
             committed.push_back(commitList.parent_path() / line);
         }
         return committed;
@@ -203,6 +203,7 @@ std::vector<Path> SaveStore::CommittedFiles(bool& damaged) {
         log.Warning("{} cannot be read, and is set aside; the files that wait beside the records stand for it: {}",
                     commitList.string(), error.what());
         damaged = true;
+        committed.clear();
     }
     // A commit that fails takes its files away, and a start with no list in place takes those of a cut one: whatever
     // waits now is of this list.
