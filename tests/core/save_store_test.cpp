@@ -430,6 +430,19 @@ TEST_F(SaveStoreTest, TheRecordsLandBeforeTheirBackupsAndAFailedCommitTakesItsFi
     EXPECT_THAT(Read("BackUps/Stock.sav"), HasSubstr(R"("Count": 0)"));
 }
 
+// Records of other builds, many and with long names, all take their copies in one commit, whose list is longer than
+// any damaged list that is read.
+TEST_F(SaveStoreTest, ACommitOfManyRecordsLandsWithoutSettingItsOwnListAside) {
+    const std::string longName(60, 'R');
+    for (int record = 0; record < 1000; ++record) Write(fmt::format("Saves/{}{}.sav", longName, record), "{}");
+    DataContainer store = Open();
+    store.GetData<Stock>().Count = 1;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(driver.host.log.Count("cannot be read"), 0);
+    EXPECT_EQ(Read(fmt::format("BackUps/{}999.sav", longName)), "{}");
+    for (const Path& file : driver.host.files.List(data.path)) EXPECT_NE(file.extension(), ".broken") << file;
+}
+
 TEST_F(SaveStoreTest, OnlyARegularFileIsReadAsARecord) {
     Write("BackUps/Stock.sav", R"({"Count": 4})");
     const Path file = data.path / "Saves/Stock.sav";

@@ -137,6 +137,7 @@ SaveStore::Entry SaveStore::LoadSaveFile(const RecordType& type, const Path& fol
 bool SaveStore::Commit(const std::vector<Change>& changes) {
     if (changes.empty()) return true;
     std::string list;
+    std::vector<Path> listed;
     std::vector<Path> written;
     // A commit that fails takes its files away again, so that the room they took is there for the next one.
     const auto removeWritten = [&] {
@@ -167,6 +168,7 @@ bool SaveStore::Commit(const std::vector<Change>& changes) {
             return false;
         }
         list += change.file.lexically_relative(commitList.parent_path()).string() + '\n';
+        listed.push_back(change.file);
     }
     try {
         SetAsideUnlessFile(TemporaryOf(commitList));
@@ -177,7 +179,7 @@ bool SaveStore::Commit(const std::vector<Change>& changes) {
         removeWritten();
         return false;
     }
-    return FinishCommit();
+    return FinishCommit(std::move(listed));
 }
 
 void SaveStore::SetAsideUnlessFile(const Path& file) {
@@ -229,12 +231,13 @@ void SaveStore::RemoveCutCommit() {
     }
 }
 
-bool SaveStore::FinishCommit() {
+bool SaveStore::FinishCommit(std::optional<std::vector<Path>> listed) {
     unfinished.clear();
     if (!files.Exists(commitList)) return true;
     bool damaged = false;
     std::string failure;
-    for (const Path& file : CommittedFiles(damaged)) {
+    if (!listed) listed = CommittedFiles(damaged);
+    for (const Path& file : *listed) {
         try {
             SetAsideUnlessFile(TemporaryOf(file));
             if (!files.Exists(TemporaryOf(file))) continue;
