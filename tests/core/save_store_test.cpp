@@ -227,8 +227,8 @@ TEST_F(SaveStoreTest, ACommitListThatNamesOtherFilesRenamesNothingOfThem) {
     // Beside the data folder, under a name of this test's own.
     const std::string name = data.path.filename().string() + ".sav";
     const Path outside = data.path.parent_path() / name;
-    const std::string others[] = {"preferences.json", "../" + name, "Saves/../../" + name, outside.string(),
-                                  "Saves/Stock.sav.sav", "/Saves/x.sav"};
+    const std::string others[] = {"preferences.json", "../" + name,          "Saves/../../" + name,
+                                  outside.string(),   "Saves/Stock.sav.sav", "/Saves/x.sav"};
     driver.host.files.Write(Path(outside) += ".tmp", "{}");
     Write("preferences.json.tmp", "{}");
     Write("Saves/Stock.sav.sav.tmp", "{}");

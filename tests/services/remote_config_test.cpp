@@ -130,7 +130,8 @@ TEST_F(RemoteConfig, APipeWhereTheAnswerIsStoredHoldsNothingUp) {
     driver.Start();
     driver.Wait(1);
     EXPECT_EQ(Get<GameRemoteConfig>().elementCompletedGems, 8);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("remote_config.json.tmp: it is not a regular file")));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr("remote_config.json.tmp: it is not a regular file")));
     EXPECT_FALSE(driver.host.files.Exists(data.path / "remote_config.json"));
 }
 
