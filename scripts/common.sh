@@ -11,10 +11,28 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
-    # Another command may be installing at the same moment: wait for the package manager's locks instead of failing.
-    local wait_for_lock=(-o DPkg::Lock::Timeout=600)
-    "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get_waiting "${as_root[@]}" apt-get update -qq
+    apt_get_waiting "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# apt_get_waiting COMMAND...: runs an apt-get command again while another one holds the package manager's locks (the
+# front end's, dpkg's or that of the package lists, which apt-get itself never waits for), for ten minutes at most.
+apt_get_waiting() {
+    local errors waited=0
+    errors=$(mktemp)
+    until "$@" 2>"$errors"; do
+        if ! grep -q 'Could not get lock' "$errors" || ((waited >= 600)); then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        ((waited)) || echo "Waiting for another install to finish: $(grep -m1 'Could not get lock' "$errors" || true)"
+        sleep 5
+        ((waited += 5))
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
 }
 
 # build PRESET [TARGET...]

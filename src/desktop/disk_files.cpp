@@ -19,7 +19,10 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    /// Never waits: a pipe with no one at its other end fails.
+    OpenFile(const Path& path, int flags)
+        : path(path), descriptor(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
+        if (descriptor < 0 && errno == ENXIO) Fail("cannot open {}: it is not a regular file", path.string());
         if (descriptor < 0) FailOn(path, "open");
     }
     OpenFile(OpenFile&&) = delete;
@@ -45,11 +48,11 @@ public:
         if (sync && fdatasync(descriptor) != 0) FailOn(path, "write");
     }
 
-    /// Before reading: a pipe would wait for a writer for ever, and a device or a folder is no file's bytes.
-    const OpenFile& ForReading() const {
+    /// A pipe would wait for the other end for ever, and a device or a folder neither holds nor gives a file's bytes.
+    const OpenFile& OnlyAFile(std::string_view action) const {
         struct stat status{};
         if (fstat(descriptor, &status) != 0) FailOn(path, "measure");
-        if (!S_ISREG(status.st_mode)) Fail("cannot read {}: it is not a regular file", path.string());
+        if (!S_ISREG(status.st_mode)) Fail("cannot {} {}: it is not a regular file", action, path.string());
         return *this;
     }
 
@@ -99,12 +102,11 @@ std::uint64_t DiskFiles::SizeOf(const Path& file) const {
 }
 
 std::string DiskFiles::Read(const Path& file, std::size_t limit) const {
-    // Without O_NONBLOCK, opening a pipe waits for its writer.
-    return OpenFile(file, O_RDONLY | O_NONBLOCK).ForReading().ReadAll(limit);
+    return OpenFile(file, O_RDONLY).OnlyAFile("read").ReadAll(limit);
 }
 
 HeldBytes DiskFiles::Map(const Path& file, std::size_t limit) const {
-    return OpenFile(file, O_RDONLY | O_NONBLOCK).ForReading().MapAll(limit);
+    return OpenFile(file, O_RDONLY).OnlyAFile("read").MapAll(limit);
 }
 
 std::vector<Path> DiskFiles::List(const Path& folder) const {
@@ -124,11 +126,12 @@ void DiskFiles::CreateFolders(const Path& folder) {
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, durable);
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).OnlyAFile("write").WriteAll(bytes, durable);
 }
 
 void DiskFiles::Append(const Path& file, std::string_view bytes) {
     const OpenFile opened(file, O_WRONLY | O_CREAT | O_APPEND);
+    opened.OnlyAFile("write");
     const off_t before = opened.Size();
     try {
         opened.WriteAll(bytes, false);

@@ -1,13 +1,35 @@
 #include "desktop/options.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 #include "desktop/curl_http.h"
-#include "desktop/disk_files.h"
 #include "desktop/program.h"
 #include "engine/assets/assets.h"
 
 namespace desktop {
+
+std::string ReadGivenFile(const std::string& name, std::size_t limit) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (name != "-") {
+        file.open(name, std::ios::binary);
+        if (!file) Fail("cannot read {}: {}", name, std::strerror(errno));
+        in = &file;
+    }
+    std::string text;
+    char buffer[64 << 10];
+    while (in->read(buffer, sizeof buffer) || in->gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in->gcount()));
+        if (text.size() > limit) Fail("cannot read {}: {}", name, std::strerror(EFBIG));
+    }
+    if (in->bad()) Fail("cannot read {}: {}", name, std::strerror(errno));
+    return text;
+}
 
 namespace {
 
@@ -33,7 +55,7 @@ Int2 ParseSize(const std::string& text) {
 
 Config ReadConfig(const std::string& file) {
     Config config;
-    const std::string text = DiskFiles().Read(file, 1 << 20);
+    const std::string text = ReadGivenFile(file, 1 << 20);
     Assets::Reading(file, [&] {
         ReadJson(text, config.values);
         for (const auto& [key, value] : config.values) {

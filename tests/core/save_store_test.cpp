@@ -222,17 +222,31 @@ TEST_F(SaveStoreTest, ASaveThatFailsOrIsCutOffAnywhereLeavesTheWholeOldSaveOrThe
     TakeErrors();
 }
 
+// A list that names any other file is damaged: it is set aside, and only the records' waiting files stand for it.
 TEST_F(SaveStoreTest, ACommitListThatNamesOtherFilesRenamesNothingOfThem) {
-    Write("Saves/Stock.sav.tmp", R"({"Count": 7})");
+    // Beside the data folder, under a name of this test's own.
+    const std::string name = data.path.filename().string() + ".sav";
+    const Path outside = data.path.parent_path() / name;
+    const std::string others[] = {"preferences.json", "../" + name,          "Saves/../../" + name,
+                                  outside.string(),   "Saves/Stock.sav.sav", "/Saves/x.sav"};
+    driver.host.files.Write(Path(outside) += ".tmp", "{}");
     Write("preferences.json.tmp", "{}");
     Write("Saves/Stock.sav.sav.tmp", "{}");
-    Write("saves.commit", "Saves/Stock.sav\npreferences.json\n../outside.sav\nSaves/Stock.sav.sav\n/Saves/x.sav\n");
-    DataContainer store = Open();
-    EXPECT_EQ(store.GetData<Stock>().Count, 7);
-    EXPECT_EQ(driver.host.log.Count("which is no record's file"), 4);
+    int count = 0;
+    for (const std::string& other : others) {
+        SCOPED_TRACE(other);
+        Write("Saves/Stock.sav.tmp", fmt::format(R"({{"Count": {}}})", ++count));
+        Write("saves.commit", fmt::format("Saves/Stock.sav\n{}\n", other));
+        DataContainer store = Open();
+        EXPECT_EQ(store.GetData<Stock>().Count, count);
+        EXPECT_FALSE(driver.host.files.Exists(data.path / "saves.commit"));
+    }
+    EXPECT_EQ(driver.host.log.Count("line 2 names no record's file"), std::ssize(others));
+    EXPECT_TRUE(driver.host.files.Exists(Path(outside) += ".tmp"));
+    EXPECT_FALSE(driver.host.files.Exists(outside));
     EXPECT_TRUE(driver.host.files.Exists(data.path / "preferences.json.tmp"));
     EXPECT_FALSE(driver.host.files.Exists(data.path / "preferences.json"));
-    EXPECT_FALSE(driver.host.files.Exists(data.path / "saves.commit"));
+    driver.host.files.Remove(Path(outside) += ".tmp");
 }
 
 TEST_F(SaveStoreTest, TheProfileOwnsItemsAndItsWalletNeverGoesNegative) {
@@ -270,6 +284,9 @@ TEST_F(SaveStoreTest, ACommitListThatCannotBeReadIsSetAsideAndTheNextSaveLands) 
     const std::function<void()> damages[] = {
         [&] { files.CreateFolders(list); },
         [&] { Write("saves.commit", std::string(70 << 10, '\0')); },
+        // Within the size limit, but no list that a save writes.
+        [&] { Write("saves.commit", std::string(60 << 10, '\0')); },
+        [&] { Write("saves.commit", "Saves/Stock.sav\nSaves/../Stock.sav\n"); },
         [&] { Write("saves.commit", overLong); },
         [&] { ASSERT_EQ(mkfifo(list.c_str(), 0644), 0); },
         [&] {
@@ -411,6 +428,19 @@ TEST_F(SaveStoreTest, TheRecordsLandBeforeTheirBackupsAndAFailedCommitTakesItsFi
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Read("BackUps/UserData.sav"), Read("Saves/UserData.sav"));
     EXPECT_THAT(Read("BackUps/Stock.sav"), HasSubstr(R"("Count": 0)"));
+}
+
+// Records of other builds, many and with long names, all take their copies in one commit, whose list is longer than
+// any damaged list that is read.
+TEST_F(SaveStoreTest, ACommitOfManyRecordsLandsWithoutSettingItsOwnListAside) {
+    const std::string longName(60, 'R');
+    for (int record = 0; record < 1000; ++record) Write(fmt::format("Saves/{}{}.sav", longName, record), "{}");
+    DataContainer store = Open();
+    store.GetData<Stock>().Count = 1;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(driver.host.log.Count("cannot be read"), 0);
+    EXPECT_EQ(Read(fmt::format("BackUps/{}999.sav", longName)), "{}");
+    for (const Path& file : driver.host.files.List(data.path)) EXPECT_NE(file.extension(), ".broken") << file;
 }
 
 TEST_F(SaveStoreTest, OnlyARegularFileIsReadAsARecord) {

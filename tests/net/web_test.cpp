@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "desktop/curl_http.h"
 #include "support/fixtures.h"
 #include "support/loopback_server.h"
@@ -133,6 +135,20 @@ TEST(Addresses, AConfigFileWithAnUnsafeOneIsRefusedByItsKey) {
     EXPECT_THAT(
         [&] { desktop::ParseOptions(3, arguments, program, desktop::OptionSet::Game); },
         testing::ThrowsMessage<std::exception>(AllOf(HasSubstr("config.json: consentUrl"), Not(HasSubstr("secret")))));
+}
+
+// As a shell's `--config <(...)` gives it, so that the keys need not lie in a file.
+TEST(CommandLine, AConfigMayComeDownAPipe) {
+    int ends[2] = {};
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string text = R"({"contentUrl": "https://content.example"})";
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), std::ssize(text));
+    close(ends[1]);
+    std::string program = "formicary", option = "--config", file = fmt::format("/dev/fd/{}", ends[0]);
+    char* arguments[] = {program.data(), option.data(), file.data()};
+    const auto options = desktop::ParseOptions(3, arguments, program, desktop::OptionSet::Game);
+    close(ends[0]);
+    EXPECT_EQ(options->config.Get("contentUrl"), "https://content.example");
 }
 
 TEST(CommandLine, AnEmptyDataFolderOrARelativeHomeIsRefused) {

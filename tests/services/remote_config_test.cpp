@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "services/remote_config/game_remote_config.h"
 #include "services/remote_config/location_remote_config.h"
 #include "services/remote_config/providers.h"
@@ -119,6 +121,18 @@ TEST_F(RemoteConfig, ANumberOutOfItsSettingsRangeIsRefusedWithItsKey) {
         EXPECT_EQ(driver.host.log.Count(fmt::format("\"{}\" is ignored", key)), 1) << key;
     }
     EXPECT_EQ(driver.host.log.Count("is ignored"), 5);
+}
+
+// What stands where the answer is stored and is no file cannot hold the game: the answer is taken, and not kept.
+TEST_F(RemoteConfig, APipeWhereTheAnswerIsStoredHoldsNothingUp) {
+    ServeConfig(R"({"element_completed_gems": 8})");
+    ASSERT_EQ(mkfifo((data.path / "remote_config.json.tmp").c_str(), 0644), 0);
+    driver.Start();
+    driver.Wait(1);
+    EXPECT_EQ(Get<GameRemoteConfig>().elementCompletedGems, 8);
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr("remote_config.json.tmp: it is not a regular file")));
+    EXPECT_FALSE(driver.host.files.Exists(data.path / "remote_config.json"));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         });
         driver.host.log.console.emplace();
 
-        std::istringstream script(desktop::DiskFiles().Read(options->script == "-" ? "/dev/stdin" : options->script));
+        std::istringstream script(desktop::ReadGivenFile(options->script));
         for (std::string line; std::getline(script, line);) {
             std::string picture, key, clip;
             float fraction = 0;

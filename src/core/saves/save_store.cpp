@@ -137,6 +137,7 @@ SaveStore::Entry SaveStore::LoadSaveFile(const RecordType& type, const Path& fol
 bool SaveStore::Commit(const std::vector<Change>& changes) {
     if (changes.empty()) return true;
     std::string list;
+    std::vector<Path> listed;
     std::vector<Path> written;
     // A commit that fails takes its files away again, so that the room they took is there for the next one.
     const auto removeWritten = [&] {
@@ -167,6 +168,7 @@ bool SaveStore::Commit(const std::vector<Change>& changes) {
             return false;
         }
         list += change.file.lexically_relative(commitList.parent_path()).string() + '\n';
+        listed.push_back(change.file);
     }
     try {
         SetAsideUnlessFile(TemporaryOf(commitList));
@@ -177,7 +179,7 @@ bool SaveStore::Commit(const std::vector<Change>& changes) {
         removeWritten();
         return false;
     }
-    return FinishCommit();
+    return FinishCommit(std::move(listed));
 }
 
 void SaveStore::SetAsideUnlessFile(const Path& file) {
@@ -190,12 +192,12 @@ std::vector<Path> SaveStore::CommittedFiles(bool& damaged) {
     std::vector<Path> committed;
     try {
         if (!files.IsFile(commitList)) Fail("it is not a regular file");
-        for (const std::string& line : Split(files.Read(commitList, LargestList), '\n')) {
+        const std::vector<std::string> lines = Split(files.Read(commitList, LargestList), '\n');
+        for (std::size_t number = 1; number <= lines.size(); ++number) {
+            const std::string& line = lines[number - 1];
             if (line.empty()) continue;
-            if (!IsRecordFile(line)) {
-                log.Warning("{} names {}, which is no record's file, and it is passed over", commitList.string(), line);
-                continue;
-            }
+            // A save lists records alone: anything else is damage, and no file of it is renamed.
+            if (!IsRecordFile(line)) Fail("line {} names no record's file", number);
             committed.push_back(commitList.parent_path() / line);
         }
         return committed;
@@ -203,6 +205,7 @@ std::vector<Path> SaveStore::CommittedFiles(bool& damaged) {
         log.Warning("{} cannot be read, and is set aside; the files that wait beside the records stand for it: {}",
                     commitList.string(), error.what());
         damaged = true;
+        committed.clear();
     }
     // A commit that fails takes its files away, and a start with no list in place takes those of a cut one: whatever
     // waits now is of this list.
@@ -228,12 +231,13 @@ void SaveStore::RemoveCutCommit() {
     }
 }
 
-bool SaveStore::FinishCommit() {
+bool SaveStore::FinishCommit(std::optional<std::vector<Path>> listed) {
     unfinished.clear();
     if (!files.Exists(commitList)) return true;
     bool damaged = false;
     std::string failure;
-    for (const Path& file : CommittedFiles(damaged)) {
+    if (!listed) listed = CommittedFiles(damaged);
+    for (const Path& file : *listed) {
         try {
             SetAsideUnlessFile(TemporaryOf(file));
             if (!files.Exists(TemporaryOf(file))) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/saves/saveable_base.h"
@@ -67,9 +68,10 @@ private:
     /// Puts every change in place, or none of them. False, and logged, if any step failed: once its list is in place,
     /// what it holds lands at the next save or start; before, its files are taken away.
     bool Commit(const std::vector<Change>& changes);
-    /// Does the renames of a commit whose list is in place. False, and logged, if one could not be done: those files
-    /// are then `unfinished`.
-    bool FinishCommit();
+    /// Does the renames of a commit whose list is in place, of the files `listed` by the commit that has just put it
+    /// there, or else of those that it names. False, and logged, if one could not be done: those files are then
+    /// `unfinished`.
+    bool FinishCommit(std::optional<std::vector<Path>> listed = {});
     /// The files that the list in place names, or, if it cannot be read (`damaged`), those that wait beside them.
     std::vector<Path> CommittedFiles(bool& damaged);
     /// Takes away the files of a commit that was cut off before its list was in place.

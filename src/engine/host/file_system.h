@@ -47,7 +47,8 @@ public:
     virtual std::vector<Path> List(const Path& folder) const = 0;
 
     virtual void CreateFolders(const Path& folder) = 0;
-    /// Creates or truncates, and returns once the bytes are on the disk.
+    /// Creates or truncates, and returns once the bytes are on the disk. Fails, as `Append` does, for anything but a
+    /// regular file, which could take the bytes nowhere or never return.
     virtual void Write(const Path& file, std::string_view bytes) = 0;
     /// Adds all of the bytes, or none: a failure leaves the file as it was.
     virtual void Append(const Path& file, std::string_view bytes) = 0;
