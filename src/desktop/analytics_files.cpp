@@ -37,6 +37,10 @@ void AnalyticsFiles::Send(std::string_view network, std::string_view event, cons
     const Path file = dataFolder / "analytics" / fmt::format("{}.jsonl", network);
     if (!files.Exists(file)) {
         files.CreateFolders(file.parent_path());
+    } else if (!files.IsFile(file)) {
+        const Path aside = files.SetAside(file, clock.UtcNow());
+        log.Write(LogLevel::Warning, fmt::format("{} is no file, and is set aside as {}", file.string(),
+                                                 aside.filename().string()));
     } else if (files.SizeOf(file) + text.size() > LargestFile) {
         files.Rename(file, Path(file) += ".old");
     }

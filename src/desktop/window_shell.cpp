@@ -77,7 +77,7 @@ int RunInWindow(int argc, char** argv, const Program& program) {
         DiskFiles files;
         DesktopDevice device(log, options->config);
         CurlHttp http;
-        AnalyticsFiles analytics(files, options->dataFolder);
+        AnalyticsFiles analytics(files, clock, log, options->dataFolder);
         NoStore store;
         GlWindow window(program.title, options->size, GlWindow::Mode::Visible);
         window.SetIcon(LoadIcon(files, program.icon));

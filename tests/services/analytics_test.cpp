@@ -99,6 +99,24 @@ TEST_F(Analytics, ALineThatDoesNotFitOnTheDiskLeavesNothingAndTheNextOneStartsWh
     EXPECT_EQ(lines[2], "");
 }
 
+TEST_F(Analytics, WhatStandsWhereTheFileBelongsAndIsNoFileIsSetAsideOnce) {
+    const Path file = data.path / "analytics/AmplitudeAnalyticsNetwork.jsonl";
+    driver.host.files.CreateFolders(file);
+    driver.Start();
+    Share(true);
+    TakeErrors();
+    for (const char* test : {"first", "second", "third"}) Get<GameAnalytics>().TrackAB(test);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(driver.host.log.Count("AmplitudeAnalyticsNetwork.jsonl is no file, and is set aside"), 1);
+    EXPECT_TRUE(driver.host.files.IsFile(file));
+    EXPECT_THAT(driver.host.files.Read(file), HasSubstr("third"));
+    int broken = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        broken += entry.is_directory() && entry.path().string().ends_with(".broken");
+    }
+    EXPECT_EQ(broken, 1);
+}
+
 TEST_F(Analytics, EventsWaitForASlowSdkAndOneThatThrowsDisturbsNobody) {
     const Completion<std::string> ready;
     sdks.start = [&](const std::string&) { return ready.Wait(); };

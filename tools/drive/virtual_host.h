@@ -134,7 +134,7 @@ struct VirtualHost {
     FaultyFiles files;
     VirtualDevice device{log};
     VirtualHttp http;
-    VirtualAnalytics analytics{files, options.dataFolder};
+    VirtualAnalytics analytics{files, clock, log, options.dataFolder};
     VirtualStore store;
     /// In place of the game's placeholder ads.
     IAdSdk* ads = nullptr;
