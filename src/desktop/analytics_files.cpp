@@ -39,8 +39,8 @@ void AnalyticsFiles::Send(std::string_view network, std::string_view event, cons
         files.CreateFolders(file.parent_path());
     } else if (!files.IsFile(file)) {
         const Path aside = files.SetAside(file, clock.UtcNow());
-        log.Write(LogLevel::Warning, fmt::format("{} is no file, and is set aside as {}", file.string(),
-                                                 aside.filename().string()));
+        log.Write(LogLevel::Warning,
+                  fmt::format("{} is no file, and is set aside as {}", file.string(), aside.filename().string()));
     } else if (files.SizeOf(file) + text.size() > LargestFile) {
         files.Rename(file, Path(file) += ".old");
     }
