@@ -167,6 +167,23 @@ TEST_F(MainScreen, ALevelEatenWhileAPopupOrAnotherScreenIsInFrontOpensItsVictory
     driver.Until("VictoryWindowView/claimButton");
 }
 
+TEST_F(MainScreen, TheNoAdsOfferAfterTheWayBackWaitsForTheVictoryThatTheColonyOpens) {
+    StartColony();
+    Tap("storeButton");
+    driver.Until("ShopWindowView/colonyButton");
+    World().DebugCompleteLevel();
+    driver.Wait(3);
+    AllowInterstitials();
+    Remote().showNoAdsAfterEveryInterEnabled = true;
+    TapWhenShown("ShopWindowView/colonyButton");
+    TapWhenShown("PlaceholderAds/closeButton");
+    driver.Until("VictoryWindowView/claimButton");
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Sees("SalePopupView")) << "Over the victory";
+    TapWhenShown("VictoryWindowView/claimButton");
+    driver.Until("SalePopupView/declineButton", 20);
+}
+
 TEST_F(MainScreen, ALocationCompletedUnderAPopupWaitsForItAndThenTravelsOn) {
     GiveSave("WorldSaveData", R"({"LocationSaves": {"Forest": {"State": 2, "LevelNumber": 4}}})");
     StartColony();

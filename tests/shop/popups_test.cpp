@@ -133,7 +133,7 @@ TEST_F(ShopTest, DecliningTheSalePopupMayBeFollowedByAnInterstitialAndTheSalePop
     TaskScope scope(Game().scheduler);
     bool closed = false;
     scope.Run([](PopupProvider* provider, bool* done) -> Task<> {
-        co_await provider->ShowNoAdsPopup();
+        co_await provider->ShowNoAdsPopup(nullptr);
         *done = true;
     }(&driver.Resolve<PopupProvider>(), &closed));
     TapWhenShown("SalePopupView/declineButton");
@@ -152,7 +152,7 @@ TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {
     TaskScope scope(Game().scheduler);
     bool closed = false;
     scope.Run([](PopupProvider* provider, bool* done) -> Task<> {
-        co_await provider->ShowNoAdsPopup();
+        co_await provider->ShowNoAdsPopup(nullptr);
         *done = true;
     }(&driver.Resolve<PopupProvider>(), &closed));
     driver.Until("SalePopupView/acceptButton");

@@ -16,7 +16,7 @@ struct RecordingPopups final : IPopupProvider {
         co_await windows.ShowWindow<app::SettingsWindowController>(windows.Front());
         co_await windows.HideWindow();
     }
-    Task<> ShowNoAdsPopup() override {
+    Task<> ShowNoAdsPopup(const IWindowController* /*shownBy*/) override {
         calls.emplace_back("no ads");
         if (isBroken) Fail("The popup is broken");
         co_return;

@@ -77,7 +77,7 @@ BattleGameWindowController::BattleGameWindowController(
     ShowWidgetCommandProvider& showWidget, HideWidgetCommandProvider& hideWidget, SceneLoader& sceneLoader,
     GameAnalytics& gameAnalytics, IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
     GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer, AntWorldController& world,
-    GameAudioController& audioController, IPopupProvider& popups)
+    GameAudioController& audioController)
     : dataContainer(&dataContainer),
       showWindow(&showWindow),
       showModal(&showModal),
@@ -95,8 +95,7 @@ BattleGameWindowController::BattleGameWindowController(
       resourceProvider(&resourceProvider),
       storageContainer(&storageContainer),
       world(&world),
-      audioController(&audioController),
-      popups(&popups) {}
+      audioController(&audioController) {}
 
 void BattleGameWindowController::DoInitialize() {
     adsData = &dataContainer->GetData<AdsData>();
@@ -216,27 +215,28 @@ Task<> BattleGameWindowController::Leave(Tab tab) {
     if (tab != Tab::Shop) co_await ForceHide();
     switch (tab) {
         case Tab::Map:
-            co_await showWindow->Create().Execute<colony::MapWindowController>();
+            co_await ShowScreen<colony::MapWindowController>(shown);
             break;
         case Tab::Skins:
-            co_await showWindow->Create().Execute<boosters::SkinsWindowController>();
+            co_await ShowScreen<boosters::SkinsWindowController>(shown);
             break;
         case Tab::Shop:
-            co_await showWindow->Create().Execute<shop::ShopWindowController>();
+            co_await ShowScreen<shop::ShopWindowController>(shown);
             break;
         default:
             co_await showWindow->Create().Execute<colony::MainScreenWindowController>();
             // A level eaten while the player was away moves on now.
             if (world->IsPaused()) world->FinishLevel();
+            if (shown) co_await flow->OfferNoAds(flow->Window<colony::MainScreenWindowController>());
             break;
     }
-    if (shown) co_await OfferNoAds();
 }
 
-Task<> BattleGameWindowController::OfferNoAds() {
-    if (!customAdsService->CanShowNoAdsPopup()) co_return;
-    customAdsService->ResetInterstitialCounter();
-    co_await popups->ShowNoAdsPopup();
+template <class Window>
+Task<> BattleGameWindowController::ShowScreen(bool afterAdvert) {
+    co_await showWindow->Create().Execute<Window>();
+    // Over the screen that the advert led to.
+    if (afterAdvert) co_await flow->OfferNoAds(flow->Window<Window>());
 }
 
 }  // namespace battle

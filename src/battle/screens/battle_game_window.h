@@ -71,7 +71,7 @@ public:
                                SceneLoader& sceneLoader, GameAnalytics& gameAnalytics,
                                IBattleCurrencyProgress& battleCurrencyProgress, IBattleLevelInfo& battleLevelInfo,
                                GameResourceProvider& resourceProvider, BattleStorageContainer& storageContainer,
-                               AntWorldController& world, GameAudioController& audioController, IPopupProvider& popups);
+                               AntWorldController& world, GameAudioController& audioController);
 
     Task<> ShowWindow() override;
 
@@ -87,7 +87,9 @@ private:
     template <class Window>
     Task<bool> ShowResult();
     Task<> Leave(Tab tab);
-    Task<> OfferNoAds();
+    /// Then the no-ads popup over it, if it is due after the advert.
+    template <class Window>
+    Task<> ShowScreen(bool afterAdvert);
     std::string Sugar() const;
 
     DataContainer* dataContainer;
@@ -109,7 +111,6 @@ private:
     AntWorldController* world;
     GameAudioController* audioController;
     const AdsData* adsData = nullptr;
-    IPopupProvider* popups;
     BattleGameWindowModel model;
     BusyFlag busy;
     BusyFlag::Claim fighting;

@@ -149,7 +149,7 @@ Task<> BoosterWindow::Reject() {
     if (!IsPower()) model->Reject();
     co_await CloseWindow();
     analytics->PopUp(PopUpStates::skip, kind.placement);
-    if (remoteConfig->isNoThanksInterEnabled) co_await flow->ShowInterstitial(Placements::NoThanks);
+    if (remoteConfig->isNoThanksInterEnabled) co_await flow->ShowInterstitial(Placements::NoThanks, nullptr);
 }
 
 Task<> BoosterWindow::CloseWindow() {

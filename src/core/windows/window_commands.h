@@ -133,6 +133,11 @@ public:
         return windows.IsWaiting<T>();
     }
     bool AnyOpen() const { return windows.Front() != nullptr; }
+    /// The window of this type, to ask for another on its behalf; null until it has been shown.
+    template <class T>
+    const IWindowController* Find() const {
+        return windows.FindWindow<T>();
+    }
     /// Ends when a window asked for now, by `from` or by the game, would open.
     Task<> Turn(const IWindowController* from = nullptr) const { return windows.Turn(from); }
 

@@ -18,7 +18,8 @@ class WindowControllersFactory;
 /// the mini-shop) waits its turn, in the order asked, and so does a screen. Only a window opened from the window in
 /// front opens over it at once. Those that may, and why:
 /// - the mini-shop, or the starter pack in its place, for the gems that a payment of the window in front lacks;
-/// - the no-ads offer after an interstitial, which the window in front has just shown;
+/// - the no-ads offer after an interstitial, asked by the window that showed it; after that window has closed, by the
+///   game;
 /// - the remote-load window, which fetches the level that the victory or the map in front waits for;
 /// - the rate-us prompt of the level-up window; the get-cards window of the buy-cards window and of the skins screen.
 /// The settings and the bottom bar's screens are asked for by the game, so they open over the screen in front only
@@ -75,6 +76,11 @@ public:
     const IWindowController* Front() const { return opened.empty() ? nullptr : opened.back().window; }
     /// From the bottom up.
     std::vector<IWindowController*> OpenedWindows() const;
+    /// Null until it has been shown; for a type that may be only declared.
+    template <class T>
+    const IWindowController* FindWindow() const {
+        return Find(TypeName<T>());
+    }
     /// Null until it has been shown.
     template <class T>
     T* TryGet() const {

@@ -139,7 +139,7 @@ Task<> StarterPackWindowController::Reject() {
     if (!remoteConfig.isNoThanksInterEnabled) co_return;
     if (co_await adsService.ShowInterstitialAsync(services::Placements::NoThanks) && adsService.CanShowNoAdsPopup()) {
         adsService.ResetInterstitialCounter();
-        co_await popupProvider.ShowNoAdsPopup();
+        co_await popupProvider.ShowNoAdsPopup(nullptr);
     }
 }
 

@@ -14,7 +14,7 @@ namespace shop {
 PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
                              ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
                              MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
-                             StarterPackModel& starterPackModel, IDevice& device)
+                             StarterPackModel& starterPackModel, const WindowStackQuery& windows, IDevice& device)
     : resourceProvider(resourceProvider),
       products(catalogue.AllOf(ProductKind::Gems)),
       shopModel(shopModel),
@@ -23,6 +23,7 @@ PopupProvider::PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& 
       showWindow(showWindow),
       showModal(showModal),
       starterPackModel(starterPackModel),
+      windows(windows),
       device(device) {
     if (products.empty()) throw std::runtime_error("The catalogue holds no gem pack");
 }
@@ -52,11 +53,14 @@ Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
     co_await std::move(closed);
 }
 
-Task<> PopupProvider::ShowNoAdsPopup() {
+Task<> PopupProvider::ShowNoAdsPopup(const IWindowController* shownBy) {
+    if (windows.IsOpen<SalePopupController>() || windows.IsWaiting<SalePopupController>()) co_return;
     saleModel.Reset();
     Task<> closed = saleModel.WaitForClosed();
-    co_await showModal.Create().ExecuteOverFront<SalePopupController>();
-    co_await std::move(closed);
+    const ShowModalWindowCommand show = showModal.Create();
+    co_await (shownBy ? show.Execute<SalePopupController>(*shownBy) : show.Execute<SalePopupController>());
+    // Not opened, as when the window that asked has closed before its turn: no close is coming.
+    if (windows.IsOpen<SalePopupController>()) co_await std::move(closed);
 }
 
 Task<> PopupProvider::ShowInstagramPopup() {

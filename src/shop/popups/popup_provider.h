@@ -13,11 +13,11 @@ public:
     PopupProvider(ProductCatalogue& catalogue, GameResourceProvider& resourceProvider,
                   ShowWindowCommandProvider& showWindow, ShowModalWindowCommandProvider& showModal,
                   MiniShopModel& shopModel, InstagramPopupModel& instagramPopupModel, SaleModel& saleModel,
-                  StarterPackModel& starterPackModel, IDevice& device);
+                  StarterPackModel& starterPackModel, const WindowStackQuery& windows, IDevice& device);
 
     /// With the gems still missing: offers the smallest pack that covers them, and the biggest.
     Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) override;
-    Task<> ShowNoAdsPopup() override;
+    Task<> ShowNoAdsPopup(const IWindowController* shownBy) override;
     Task<> ShowInstagramPopup() override;
 
     /// The smallest pack whose count covers `gemsMissing` (none if it is also the biggest), and the biggest.
@@ -32,6 +32,7 @@ private:
     ShowWindowCommandProvider& showWindow;
     ShowModalWindowCommandProvider& showModal;
     StarterPackModel& starterPackModel;
+    const WindowStackQuery& windows;
     IDevice& device;
 };
 

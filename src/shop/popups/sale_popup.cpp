@@ -131,7 +131,7 @@ Task<> SalePopupController::Flow() {
     saleModel.SetClosed();
     if (interShowed && adsService.CanShowNoAdsPopup()) {
         adsService.ResetInterstitialCounter();
-        co_await popupProvider.ShowNoAdsPopup();
+        co_await popupProvider.ShowNoAdsPopup(nullptr);
     }
 }
 

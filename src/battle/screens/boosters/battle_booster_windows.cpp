@@ -81,7 +81,7 @@ Task<> BattleBoosterWindowController::Reject() {
     co_await Close();
     isActivated = false;
     analytics->PopUp(PopUpStates::skip, placement);
-    if (remoteConfig->isNoThanksInterEnabled) co_await flow->ShowInterstitial(Placements::NoThanks);
+    if (remoteConfig->isNoThanksInterEnabled) co_await flow->ShowInterstitial(Placements::NoThanks, nullptr);
 }
 
 BattleAntCountBoosterController::BattleAntCountBoosterController()

@@ -195,7 +195,7 @@ Task<> BattleResultWindowController::ShowInterstitial() {
     if (!co_await ads->ShowInterstitialAsync(kind.placement)) co_return;
     // Here the no-ads popup follows every interstitial, due or not.
     ads->ResetInterstitialCounter();
-    co_await popups->ShowNoAdsPopup();
+    co_await popups->ShowNoAdsPopup(this);
 }
 
 Task<> BattleResultWindowController::ClaimRewardAndContinue(SuperNumber reward) {

@@ -85,7 +85,8 @@ Task<> ScreenFlow::ChangeScreen(Tab tab, const IWindowController* from) {
     co_await WithWindowOf(tab, [this, from]<class T>() {
         return from ? showWindow.Create().Execute<T>(*from) : showWindow.Create().Execute<T>();
     });
-    if (shown) co_await OfferNoAds();
+    // Over the screen that the advert led to, once a popup that its showing let through has closed.
+    if (shown) co_await OfferNoAds(WithWindowOf(tab, [this]<class T>() { return Window<T>(); }));
 }
 
 bool ScreenFlow::InterReady(std::optional<int> level) const {
@@ -93,14 +94,14 @@ bool ScreenFlow::InterReady(std::optional<int> level) const {
            level.value_or(economy.ExperienceModel().Level()) >= remoteConfig.interMinLevel;
 }
 
-Task<> ScreenFlow::ShowInterstitial(std::string placement) {
-    if (co_await ads.ShowInterstitialAsync(std::move(placement))) co_await OfferNoAds();
+Task<> ScreenFlow::ShowInterstitial(std::string placement, const IWindowController* shownBy) {
+    if (co_await ads.ShowInterstitialAsync(std::move(placement))) co_await OfferNoAds(shownBy);
 }
 
-Task<> ScreenFlow::OfferNoAds() {
+Task<> ScreenFlow::OfferNoAds(const IWindowController* shownBy) {
     if (!ads.CanShowNoAdsPopup()) co_return;
     ads.ResetInterstitialCounter();
-    co_await popups.ShowNoAdsPopup();
+    co_await popups.ShowNoAdsPopup(shownBy);
 }
 
 Task<> ScreenFlow::ShowInstagramPopup() {

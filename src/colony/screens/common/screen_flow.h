@@ -47,8 +47,11 @@ public:
 
     /// The first location is spared interstitials until the colony has grown. Without a level, at the current one.
     bool InterReady(std::optional<int> level = {}) const;
-    /// An interstitial if the ad rules allow one, then the no-ads popup if it is due.
-    Task<> ShowInterstitial(std::string placement);
+    /// An interstitial if the ad rules allow one, then the no-ads popup if it is due: over `shownBy`, the window that
+    /// shows the ad, or with none (its window has closed) once no popup stands.
+    Task<> ShowInterstitial(std::string placement, const IWindowController* shownBy);
+    /// The no-ads popup after an interstitial, if it is due; as `ShowInterstitial` opens it.
+    Task<> OfferNoAds(const IWindowController* shownBy);
     Task<> ShowInstagramPopup();
 
     /// True at once if the player holds the gems; otherwise false, after the mini-shop for those missing.
@@ -62,8 +65,13 @@ public:
     /// stands.
     Task<std::optional<ClaimKind>> PayForClaim(ClaimKind chosen, std::string placement, SuperNumber gemCost);
 
+    /// The window of this type, once it has been shown.
+    template <class T>
+    const IWindowController* Window() const {
+        return windows.Find<T>();
+    }
+
 private:
-    Task<> OfferNoAds();
     bool IsInFront(Tab tab) const;
 
     Log& log;

@@ -4,6 +4,10 @@
 #include "core/numbers/super_number.h"
 #include "engine/async/task.h"
 
+namespace core {
+class IWindowController;
+}
+
 /// Windows of the layers above, which the colony opens by name alone.
 namespace app {
 class SettingsWindowController;
@@ -30,7 +34,9 @@ public:
     virtual ~IPopupProvider() = default;
     /// With the gems that are missing.
     virtual Task<> ShowMiniShopPopup(SuperNumber gemsNeeded) = 0;
-    virtual Task<> ShowNoAdsPopup() = 0;
+    /// After an interstitial that `shownBy` showed: over it, once it is in front. With none, as when that window has
+    /// closed, once no popup stands. Nothing if the offer stands or waits already.
+    virtual Task<> ShowNoAdsPopup(const core::IWindowController* shownBy) = 0;
     virtual Task<> ShowInstagramPopup() = 0;
 };
 

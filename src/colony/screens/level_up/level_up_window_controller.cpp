@@ -76,11 +76,11 @@ Task<> LevelUpWindowController::Claim(ClaimKind chosen) {
     claim.reset();  // The next level may come while the ad below is still up.
 
     if (chosen == ClaimKind::Video && ads->IsRewardFree() && flow->InterReady())
-        co_await flow->ShowInterstitial(Interstitial::LevelUp);
+        co_await flow->ShowInterstitial(Interstitial::LevelUp, this);
     co_await Close();
     if (chosen != ClaimKind::Plain) co_return;
     analytics->PopUp(PopUpStates::skip, Interstitial::LevelUp);
-    if (flow->InterReady()) co_await flow->ShowInterstitial(Interstitial::LevelUp);
+    if (flow->InterReady()) co_await flow->ShowInterstitial(Interstitial::LevelUp, nullptr);
 }
 
 void LevelUpWindowController::ApplyReward(ClaimKind earned) {

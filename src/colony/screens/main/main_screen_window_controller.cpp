@@ -163,7 +163,7 @@ Task<> MainScreenWindowController::BuyUpgrade(LevelUpgrade* model, UpgradeTypes 
     const ScopeExit enable([view = Handle<MainScreenWindowView>(&View())] {
         if (view) view->EnableButtons();
     });
-    if (flow.InterReady(levelBefore)) co_await flow.ShowInterstitial(Placements::UpgradeButton);
+    if (flow.InterReady(levelBefore)) co_await flow.ShowInterstitial(Placements::UpgradeButton, this);
 }
 
 void MainScreenWindowController::SpawnAnt() {

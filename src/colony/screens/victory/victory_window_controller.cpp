@@ -32,7 +32,7 @@ Task<> VictoryWindowController::ShowWindow() {
     const SuperNumber bonus = co_await OfferBonus();
     co_await View().AnimateClaim(bonus);
     resources->AddResource(ResourceType::gem, bonus);
-    if (flow->InterReady()) co_await flow->ShowInterstitial(Interstitial::ElementCompleted);
+    if (flow->InterReady()) co_await flow->ShowInterstitial(Interstitial::ElementCompleted, this);
 
     world->StartLevel();
     if (!world->IsLoaded()) {

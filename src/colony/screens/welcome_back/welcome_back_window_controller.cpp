@@ -72,7 +72,7 @@ Task<> WelcomeBackWindowController::Claim(ClaimKind chosen) {
     if (chosen == ClaimKind::Plain) {
         analytics->PopUp(PopUpStates::skip, Placements::WelcomeBack);
         if (remoteConfig->isWelcomeBackAdsEnabled && flow->InterReady())
-            co_await flow->ShowInterstitial(Placements::WelcomeBack);
+            co_await flow->ShowInterstitial(Placements::WelcomeBack, this);
     }
     co_await CloseAndReport();
 }
