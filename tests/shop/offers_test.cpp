@@ -1,12 +1,14 @@
 #include "boosters/boosters/all_booster_controller.h"
 #include "boosters/boosters/booster_model_container.h"
 #include "boosters/boosters/booster_slot_container.h"
+#include "colony/economy/experience_model.h"
 #include "colony/economy/grow_ant_model.h"
 #include "core/flow/game_clock.h"
 #include "core/flow/pop_up_callbacks.h"
 #include "drive/inspection.h"
 #include "engine/ui/controls/button.h"
 #include "shop/offers/all_offer_controller.h"
+#include "shop/offers/starter_pack_window.h"
 #include "shop/purchase/rewarded_stage_manager.h"
 #include "shop/purchase/sale_manager.h"
 #include "shop/window/shop_window_model.h"
@@ -66,6 +68,21 @@ TEST_F(OffersTest, TheStartChainOffersTheStarterPackWhichIsBoughtOnceForGood) {
     Restart();
     driver.Wait(3);
     EXPECT_FALSE(driver.Sees("StarterPackWindowView")) << "A bought pack is not offered again";
+}
+
+TEST_F(OffersTest, AGemShortfallWhileTheStarterPackWaitsItsTurnOpensTheMiniShop) {
+    StartColony();
+    UntilLoaded();
+    ExperienceModel& experience = Economy().ExperienceModel();
+    for (const int level = experience.Level(); experience.Level() == level;) experience.AddExp();
+    driver.Until("LevelUpWindowView/gemButton");
+    driver.Wait(1);
+    ASSERT_TRUE(driver.Resolve<WindowStackQuery>().IsWaiting<StarterPackWindowController>()) << "Asked by the start";
+    Resources().SetResource(ResourceType::gem, 0);
+    TapWhenShown("LevelUpWindowView/gemButton");
+    TapWhenShown("MiniShopView/closeButton");
+    TapWhenShown("LevelUpWindowView/plainButton");
+    driver.Until("StarterPackWindowView/buyButton");
 }
 
 TEST_F(OffersTest, AStarterPackBoughtInTheShopIsNeverOfferedAgain) {

@@ -41,7 +41,8 @@ std::pair<const BaseProduct*, const BaseProduct*> PopupProvider::ChoosePacks(flo
 }
 
 Task<> PopupProvider::ShowMiniShopPopup(SuperNumber gemsNeeded) {
-    if (starterPackModel.IsAvailable()) {
+    // A pack that waits its turn opens in it, after the window that lacks the gems: the mini-shop serves now.
+    if (starterPackModel.IsAvailable() && !windows.IsWaiting<StarterPackWindowController>()) {
         co_await showModal.Create().ExecuteOverFront<StarterPackWindowController>();
         co_await starterPackModel.WaitForClosed();
         co_return;
