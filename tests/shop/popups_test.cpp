@@ -143,6 +143,11 @@ TEST_F(ShopTest, DecliningTheSalePopupMayBeFollowedByAnInterstitialAndTheSalePop
     driver.Until([&] { return Sent("offer_show_popup") == 2; });
     driver.Until("SalePopupView/acceptButton");
     EXPECT_EQ(Sent("offer_skip_popup"), 1);
+    // Its second showing answers as the first did.
+    Remote().isNoThanksInterEnabled = false;
+    TapWhenShown("SalePopupView/declineButton");
+    driver.UntilGone("SalePopupView");
+    EXPECT_EQ(Sent("offer_skip_popup"), 2);
 }
 
 TEST_F(ShopTest, TheSalePopupSellsTheVariantItShows) {

@@ -114,7 +114,7 @@ Task<> SalePopupController::HideWindow() {
 
 Task<> SalePopupController::Flow() {
     // Shown again while its answer is awaited, it must not ask, and pay, a second time.
-    const auto running = flowing.TryEnter();
+    auto running = flowing.TryEnter();
     if (!running) co_return;
     bool interShowed = false;
     if (co_await View().Closed()) {
@@ -129,6 +129,8 @@ Task<> SalePopupController::Flow() {
     }
     co_await Close();
     saleModel.SetClosed();
+    // Its answer is given: the popup that may follow the advert is a new showing, with an answer of its own.
+    running.reset();
     if (interShowed && adsService.CanShowNoAdsPopup()) {
         adsService.ResetInterstitialCounter();
         co_await popupProvider.ShowNoAdsPopup(nullptr);
