@@ -10,7 +10,8 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    # sudo keeps little of the environment, and its session may set the desktop's language again.
+    ((EUID == 0)) || as_root=(sudo env LC_ALL=C LANGUAGE=)
     apt_get_waiting "${as_root[@]}" apt-get update -qq
     apt_get_waiting "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
@@ -18,10 +19,11 @@ install_packages() {
 
 # apt_get_waiting COMMAND...: runs an apt-get command again while another one holds the package manager's locks (the
 # front end's, dpkg's or that of the package lists, which apt-get itself never waits for), for ten minutes at most.
+# apt-get speaks English here, whatever the desktop's language, so that its error about a lock is known.
 apt_get_waiting() {
     local errors waited=0
     errors=$(mktemp)
-    until "$@" 2>"$errors"; do
+    until LC_ALL=C LANGUAGE='' "$@" 2>"$errors"; do
         if ! grep -q 'Could not get lock' "$errors" || ((waited >= 600)); then
             cat "$errors" >&2
             rm -f "$errors"

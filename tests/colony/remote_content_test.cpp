@@ -213,6 +213,61 @@ TEST_F(RemoteContentTest, AHostThatDripsIsCutOffByTheWholeDownloadsLimit) {
     EXPECT_EQ(driver.host.log.Count("was not downloaded: the request timed out"), 1);
 }
 
+/// A content host on a slow but sound line: it answers the probe at once and sends each bundle at a steady rate.
+class SlowLineHost final : public IHttp {
+public:
+    SlowLineHost(const Time& time, IFileSystem& files, Path served, double bytesPerSecond)
+        : time(time), files(files), served(std::move(served)), bytesPerSecond(bytesPerSecond) {}
+
+    std::unique_ptr<IHttpTransfer> Get(const std::string& url, std::size_t) override {
+        const bool probe = url.ends_with("/RequestTest/");
+        std::string body = probe ? "up" : files.Read(served / Path(url).filename());
+        return std::make_unique<Transfer>(time, std::move(body), probe ? 0 : bytesPerSecond);
+    }
+
+private:
+    struct Transfer final : IHttpTransfer {
+        Transfer(const Time& time, std::string body, double bytesPerSecond)
+            : time(time), start(time.unscaledNow), body(std::move(body)), bytesPerSecond(bytesPerSecond) {}
+        std::optional<HttpResponse> Poll() override {
+            if (ReceivedBytes() < body.size()) return std::nullopt;
+            return HttpResponse{.status = 200, .body = body};
+        }
+        std::size_t ReceivedBytes() const override {
+            if (bytesPerSecond == 0) return body.size();
+            return std::min(body.size(), static_cast<std::size_t>((time.unscaledNow - start) * bytesPerSecond));
+        }
+        const Time& time;
+        double start;
+        std::string body;
+        double bytesPerSecond;
+    };
+
+    const Time& time;
+    IFileSystem& files;
+    Path served;
+    double bytesPerSecond;
+};
+
+// The whole limit cuts off a host that drips, never a line slow but sound: the largest bundle comes down at 1 Mbit/s.
+TEST_F(RemoteContentTest, TheLargestBundleComesDownOnASlowLine) {
+    StartColony();
+    const auto catalogue = Game().assets.Get<ContentCatalogue>(ContentCatalogue::Key);
+    std::string largest;
+    std::int64_t size = 0;
+    for (const auto& [bundle, info] : catalogue->bundles) {
+        if (!info.essential && info.size > size) std::tie(largest, size) = std::tie(bundle, info.size);
+    }
+    ASSERT_GT(size, 4 << 20);
+    SlowLineHost http(Game().time, driver.host.files, build.path / "served", 1e6 / 8);
+    Web web(http, driver.host.device, Game().scheduler, Game().time);
+    ContentDelivery delivery(Game().host, Game().assets, web, Game().log);
+    Task<bool> download = delivery.Download({largest});
+    driver.Until([&] { return download.IsDone(); }, 300);
+    EXPECT_TRUE(download.Result());
+    EXPECT_EQ(driver.host.log.Count("was not downloaded"), 0);
+}
+
 }  // namespace
 
 }  // namespace tests

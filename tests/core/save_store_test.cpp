@@ -352,8 +352,8 @@ TEST_F(SaveStoreTest, WhatStandsWhereAWaitingFileBelongsAndIsNoFileIsSetAside) {
     EXPECT_TRUE(std::filesystem::is_regular_file(data.path / "BackUps/Stock.sav"));
 }
 
-// A kill just before the last rename of a commit, then a start at which the list cannot be read or that rename keeps
-// failing: the records are read as the list commits them, never half old and half new.
+// A kill just before the last rename of a commit, then a start at which the list cannot be read, has been emptied, or
+// that rename keeps failing: the records are read as the list commits them, never half old and half new.
 TEST_F(SaveStoreTest, ACommitThatCannotBeFinishedIsReadFromItsWaitingFiles) {
     drive::FaultyFiles& files = driver.host.files;
     const std::function<void()> faults[] = {
@@ -367,6 +367,8 @@ TEST_F(SaveStoreTest, ACommitThatCannotBeFinishedIsReadFromItsWaitingFiles) {
                 if (operation == "Rename" && file.filename() == "UserData.sav") Fail("cannot replace: I/O error");
             };
         },
+        // A list that a save writes names at least one file: an empty one has lost its lines.
+        [&] { files.Write(data.path / "saves.commit", ""); },
     };
     int state = 0;
     for (const auto& fault : faults) {

@@ -200,6 +200,8 @@ std::vector<Path> SaveStore::CommittedFiles(bool& damaged) {
             if (!IsRecordFile(line)) Fail("line {} names no record's file", number);
             committed.push_back(commitList.parent_path() / line);
         }
+        // A save lists at least one file, so an empty list has lost its lines.
+        if (committed.empty()) Fail("it names no file");
         return committed;
     } catch (const std::exception& error) {
         log.Warning("{} cannot be read, and is set aside; the files that wait beside the records stand for it: {}",

@@ -12,10 +12,11 @@ constexpr double ProbeSeconds = 10;
 constexpr double StallSeconds = 15;
 
 /// The whole download's limit: as long as the consent check may take, and the time that the bundle takes on a slow
-/// line of 2 Mbit/s. A host that drips a byte now and then never stalls, and is cut off by this.
+/// line of 256 kbit/s, on which every bundle still comes down. A host that drips a byte now and then never stalls,
+/// and is cut off by this.
 double DownloadSeconds(std::int64_t size) {
     constexpr double LeastSeconds = 20;
-    constexpr double SlowBytesPerSecond = 256 << 10;
+    constexpr double SlowBytesPerSecond = 32 << 10;
     return LeastSeconds + static_cast<double>(size) / SlowBytesPerSecond;
 }
 
